@@ -1,0 +1,68 @@
+#include "platform/files/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/files/file_descriptor.h"
+#include "platform/files/files.h"
+#include "platform/system/log.h"
+
+std::string DataFolder::DefaultPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/zummerby";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("HOME is not set: name a data folder with --data-dir");
+    return std::string(home) + "/.local/share/zummerby";
+}
+
+DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+    if (!CreateFolders(_path)) throw std::runtime_error("cannot create the data folder " + _path);
+    lock();
+}
+
+DataFolder::~DataFolder() = default;
+
+// The lock is on the folder itself: it needs no file, and the system lifts it however the game ends.
+void DataFolder::lock() {
+    _lock = std::make_unique<FileDescriptor>(open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!_lock->IsOpen()) throw std::runtime_error("cannot open the data folder " + _path);
+    if (flock(_lock->Number(), LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK)
+        throw std::runtime_error("the game is already running on the data folder " + _path);
+    Log::Warning("cannot lock {}: {}", _path, std::strerror(errno));
+}
+
+std::string DataFolder::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", _path, name);
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+    return FileExists(PathOf(name));
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+    return ReadFile(PathOf(name));
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+    return WriteFileAtomically(PathOf(name), bytes);
+}
+
+bool DataFolder::MoveAside(std::string_view name) {
+    const std::string path = PathOf(name);
+    std::string aside = path + ".unreadable";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable.{}", path, number);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
+    Log::Error("cannot move {} aside: {}", path, std::strerror(errno));
+    return false;
+}
+
+bool DataFolder::Remove(std::string_view name) {
+    return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT;
+}

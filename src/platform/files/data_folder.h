@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class FileDescriptor;
+
+// The folder of the player's own files. It is locked for as long as this object lives, so that two games
+// never write over each other's saves. Names are those of files directly inside it.
+class DataFolder {
+public:
+    // $XDG_DATA_HOME/zummerby, or ~/.local/share/zummerby.
+    static std::string DefaultPath();
+
+    // Creates the folder if need be. Throws when that fails or another game is using it.
+    explicit DataFolder(std::string path);
+    ~DataFolder();
+
+    const std::string& Path() const { return _path; }
+    std::string PathOf(std::string_view name) const;
+
+    bool Exists(std::string_view name) const;
+
+    // Nothing when the file is absent or cannot be read; `Exists` tells the two apart.
+    std::optional<std::string> Read(std::string_view name) const;
+
+    // All or nothing; a failure is logged.
+    bool Write(std::string_view name, std::string_view bytes);
+
+    // Renames a file to "<name>.unreadable", or "<name>.unreadable.2" and so on: nothing is overwritten.
+    bool MoveAside(std::string_view name);
+
+    // True when the file is gone afterwards.
+    bool Remove(std::string_view name);
+
+private:
+    void lock();
+
+    std::string _path;
+    std::unique_ptr<FileDescriptor> _lock;
+};

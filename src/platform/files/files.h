@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// No file of the game comes near this size, so more than this is never read into memory.
+inline constexpr std::size_t LARGEST_FILE = std::size_t{64} << 20;
+
+bool FileExists(const std::string& path);
+
+// At most `limit` bytes of a regular file; nothing when it is absent, unreadable or beyond `LARGEST_FILE`.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit = std::string::npos);
+
+// The one way to write a file: whenever the game or the machine stops, the file holds either all of its old
+// bytes or all of the new ones. Only its owner may read it. A failure is logged and leaves the old file.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Makes the folder and any missing parents, for their owner only. True when the folder exists afterwards.
+bool CreateFolders(const std::string& path);
+
+enum class FileStep { Create, Write, Sync, Rename };
+
+// While it lives, each step of an atomic write for which `fails` answers true goes wrong as on a full disk.
+class FileFaults {
+public:
+    using Rule = std::function<bool(FileStep step, const std::string& path)>;
+
+    explicit FileFaults(Rule fails);
+    FileFaults(const FileFaults&) = delete;
+    FileFaults& operator=(const FileFaults&) = delete;
+    ~FileFaults();
+
+private:
+    Rule _previous;
+};

@@ -1,0 +1,46 @@
+#include "platform/files/settings.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/files/data_folder.h"
+
+namespace {
+constexpr std::string_view SETTINGS_FILE = "settings.ini";
+}
+
+Settings::Settings(DataFolder& data) : _data(data) {
+    std::istringstream lines(data.Read(SETTINGS_FILE).value_or(""));
+    for (std::string line; std::getline(lines, line);) readLine(line);
+}
+
+void Settings::readLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return;
+    int value = 0;
+    const char* end = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(line.data() + equals + 1, end, value);
+    if (error == std::errc{} && stop == end) _values[std::string(line.substr(0, equals))] = value;
+}
+
+std::optional<int> Settings::GetInt(std::string_view name) const {
+    const auto found = _values.find(name);
+    if (found == _values.end()) return std::nullopt;
+    return found->second;
+}
+
+void Settings::SetInt(std::string_view name, int value) {
+    if (GetInt(name) == value) return;
+    _values[std::string(name)] = value;
+    _isChanged = true;
+}
+
+bool Settings::Flush() {
+    if (!_isChanged) return true;
+    std::string text;
+    for (const auto& [name, value] : _values) text += fmt::format("{}={}\n", name, value);
+    _isChanged = !_data.Write(SETTINGS_FILE, text);
+    return !_isChanged;
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/balance/gacha_rows.h"
+#include "platform/formats/record.h"
 
 using LevelLadder = std::span<const GachaBonusesSettingsData>;
 
@@ -41,4 +42,8 @@ struct AnimalsSettingsData {
     bool IsDefault() const { return StartCardsNumber > 0; }
     bool IsAtMaxLevel(LevelLadder ladder) const;
     bool IsDiscovered(LevelLadder ladder) const;
+
+    RECORD_FIELDS("AnimalsSettingsData", Id, Name, Description, SlotId, Weight, IconName, LotteryIconName,
+                  IngamePrefabName, NumCards, StartCardsNumber, ProfitBonusMultiplier, AnimalBaseId,
+                  GachaBonusMultiplier, IsNewLevelGained, IsActivated)
 };

@@ -36,3 +36,30 @@ struct BalanceTables {
     std::vector<DailyRewardsTableData> DailyRewardTable;
     std::vector<DailyTasksTableData> DailyTasksTable;
 };
+
+// Calls visit(name, rows) for each table, under the name that its file and the resource give it.
+template <class Tables, class Visitor>
+void ForEachBalanceTable(Tables& tables, Visitor visit) {
+    visit("StartSlotsParameters", tables.SlotData);
+    visit("NextUnitCostProgression", tables.NextUnitCostProgression);
+    visit("UnitNumberBonuses", tables.SlotsUnitNumberBonuses);
+    visit("ResetCurrencyProgression", tables.ResetCurrencyProgression);
+    visit("IngameBonusSettings", tables.IngameBonusSettings);
+    visit("ShopBonuses", tables.ShopBonuses);
+    visit("Cheat", tables.CheatData);
+    visit("PlayerRank", tables.PlayerRanks);
+    visit("XPSetting", tables.XPSettings);
+    visit("HotOffers", tables.HotOffers);
+    visit("SoftShopProgression", tables.SoftShopProgression);
+    visit("ResetShopProgression", tables.ResetShopProgression);
+    visit("SoftShopExceptions", tables.SoftShopExceptions);
+    visit("ShopInAppBonuses", tables.ShopInAppBonuses);
+    visit("LotteryHardCurrencyCost", tables.LotteryHardCurrencyShop);
+    visit("LotterySoftCurrencyProgression", tables.LotterySoftCurrencyShopProgression);
+    visit("LotteryRewards", tables.LotteryRewards);
+    visit("GachaBonusSettings", tables.GachaBonusesSettings);
+    visit("TutorialSettings", tables.TutorialSettings);
+    visit("AnimalsSettings", tables.AnimalsSettings);
+    visit("DailyRewardsTable", tables.DailyRewardTable);
+    visit("DailyTasksTable", tables.DailyTasksTable);
+}

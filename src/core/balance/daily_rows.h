@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/formats/record.h"
+
 // One cell of the reward calendar.
 struct DailyRewardsTableData {
     std::int32_t Id = 0;
@@ -15,6 +17,9 @@ struct DailyRewardsTableData {
     float PermanentProfitsMultiplier = 0;
     bool AnimalOffer = false;       // can be bought ahead of its day
     std::int32_t GiftAnimalId = 0;  // -1 for none
+
+    RECORD_FIELDS("DailyRewardsTableData", Id, HardCurrency, Packages, TimeRewind, ResetMultiplier,
+                  SoftMultiplier, AnimalCards, PermanentProfitsMultiplier, AnimalOffer, GiftAnimalId)
 };
 
 // What a daily task asks for. Saves store the values.
@@ -50,4 +55,6 @@ struct DailyTasksTableData {
     std::int32_t TaskItemId = 0;  // the place in the list
     std::int32_t Weight = 0;
     std::string LocalizationKey;
+
+    RECORD_FIELDS("DailyTasksTableData", TaskTypeId, MinValue, MaxValue, TaskItemId, Weight, LocalizationKey)
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formats/record.h"
+
 // Packages sold for crystals. The price of row 1 is also the basis of the encyclopedia's level-up prices.
 struct LotteryHardCurrencyShopData {
     std::uint32_t Id = 0;
@@ -11,12 +13,16 @@ struct LotteryHardCurrencyShopData {
     double HardCurrency = 0;
     std::string Description;
     std::string UniqueItem;
+
+    RECORD_FIELDS("LotteryHardCurrencyShopData", Id, Packages, HardCurrency, Description, UniqueItem)
 };
 
 // A package costs Multiplier x e^(PowerMultiplier x packages bought so far) coins.
 struct LotterySoftCurrencyShopProgressionData {
     double Multiplier = 0;
     double PowerMultiplier = 0;
+
+    RECORD_FIELDS("LotterySoftCurrencyShopProgressionData", Multiplier, PowerMultiplier)
 };
 
 // The words of a currency card's `RewardType`.
@@ -31,6 +37,8 @@ struct LotteryRewardData {
     std::string RewardType;
     float Weight = 0;
     float Amount = 0;  // a factor on the coins or hearts held, or a number of crystals
+
+    RECORD_FIELDS("LotteryRewardData", RewardType, Weight, Amount)
 };
 
 // A rung of the animals' level ladder; its index is the level.
@@ -42,4 +50,7 @@ struct GachaBonusesSettingsData {
     std::string AnimalBaseId;
     std::int32_t CardsNumberDeprecated = 0;
     std::int32_t CardsNumberCorrection = 0;
+
+    RECORD_FIELDS("GachaBonusesSettingsData", CardsNumber, SoftCurrencyProfitMultiplier, IconBGColor,
+                  CardBGColor, AnimalBaseId, CardsNumberDeprecated, CardsNumberCorrection)
 };

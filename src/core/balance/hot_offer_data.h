@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formats/record.h"
+
 // The paid offers. A value is both the index of the offer's row and its `Id`.
 enum class HotOffers : std::int32_t {
     hot_offer_lollipop = 0,
@@ -49,4 +51,10 @@ struct HotOfferData {
     std::string ProductType;
     bool IsUsed = false;  // owned; set while the game runs
     bool IsShown = false;
+
+    RECORD_FIELDS("HotOfferData", Id, Title, Description, PictureName, Duration, BadgeValue, Cost, TimeBonus,
+                  Packages, SoftCurrencyGiftFactor, ResetCurrencyGiftFactor, HardCurrency,
+                  ShortBoosterMultiplier, LongBoosterMultiplier, IdleMultiplier, ChargeMultiplier,
+                  ResetMultiplier, AdditionalFreeCrystals, IsGuaranteedGacha, IsNewUnit, StoreId, ProductType,
+                  IsUsed, IsShown)
 };

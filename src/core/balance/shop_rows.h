@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numbers/big_double.h"
+#include "platform/formats/record.h"
 
 // One item of the shop: a row of the table, or one generated from a progression. Each price that is not
 // zero puts it on that currency's tab.
@@ -29,6 +30,10 @@ struct ShopBonusesData {
     std::int32_t Weight = 0;  // order on the crystal tab
     bool IsFree = false;      // the tutorial's gift, offered only at its step
     bool HideOnTutorial = false;
+
+    RECORD_FIELDS("ShopBonusesData", Id, Type, AffectsAll, SlotId, Description, ProfitMultiplier,
+                  IncomeTimeMultiplier, UnitCostMultiplier, AdditionalUnits, SoftCost, HardCost, ResetCost,
+                  TimeRewind, GetResetCurrency, ResetMultiplier, used, Weight, IsFree, HideOnTutorial)
 };
 
 // An endless series of profit items for one slot. The k-th costs Base x 10^trunc(PowerStart + k x PowerStep).
@@ -39,6 +44,8 @@ struct ShopProgressionData {
     double PowerStart = 0;
     double PowerStep = 0;
     double BonusMultiplier = 0;
+
+    RECORD_FIELDS("ShopProgressionData", SlotId, Multiplier, Base, PowerStart, PowerStep, BonusMultiplier)
 };
 using SoftCurrencyShopProgressionData = ShopProgressionData;
 using ResetShopProgressionData = ShopProgressionData;
@@ -52,6 +59,8 @@ struct SoftShopExceptionsData {
     double Power = 0;
     std::string Type;
     double BonusMultiplier = 0;
+
+    RECORD_FIELDS("SoftShopExceptionsData", SlotId, BonusId, Multiplier, Base, Power, Type, BonusMultiplier)
 };
 
 // A pack of crystals sold by the store.
@@ -62,4 +71,6 @@ struct ShopInAppBonusesData {
     float Price = 0;  // the list price; labels show the store's own
     std::string Bundle;
     std::string StoreId;
+
+    RECORD_FIELDS("ShopInAppBonusesData", Id, Description, HardCurrency, Price, Bundle, StoreId)
 };

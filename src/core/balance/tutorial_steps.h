@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/formats/record.h"
+
 // The steps of the tutorial. Saves store the values, and views compare them to decide what is shown yet.
 enum class TutorialSteps : std::int32_t {
     GetUnit0 = 0,
@@ -74,4 +76,7 @@ struct TutorialSettingsData {
     bool ShowCompleteAnimation = false;
     bool HideHandOnTap = false;
     std::string HandAnimation;
+
+    RECORD_FIELDS("TutorialSettingsData", StepId, Description, PointedObjectName, ShowCompleteAnimation,
+                  HideHandOnTap, HandAnimation)
 };

@@ -103,7 +103,7 @@ void checkProducts(BalanceInspector& in) {
 
 void CheckShopTables(BalanceInspector& in) {
     checkItems(in);
-    checkSeries(inspector, in.Tables.SoftShopProgression);
-    checkSeries(inspector, in.Tables.ResetShopProgression);
+    checkSeries(in, in.Tables.SoftShopProgression);
+    checkSeries(in, in.Tables.ResetShopProgression);
     checkProducts(in);
 }

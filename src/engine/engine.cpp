@@ -1,0 +1,177 @@
+#include "engine/engine.h"
+
+#include "engine/audio/sound_bank.h"
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/pictures.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/motion/tweener.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+#include "engine/widgets/layout.h"
+#include "platform/audio/audio_device.h"
+#include "platform/system/random.h"
+
+struct Engine::Systems {
+    explicit Systems(Platform& platform)
+        : Atlas(platform.Renderer),
+          Pictures(platform.Resources, platform.Rasterizer, Atlas),
+          Fonts(platform.Rasterizer, Atlas),
+          Sounds(platform.Resources, platform.Audio) {}
+
+    ::Atlas Atlas;
+    ::Pictures Pictures;
+    ::Fonts Fonts;
+    SoundBank Sounds;
+    Random EffectsRandom{1};
+    EventBroadcaster Events;
+    ::Layouts Layouts;
+    ::Templates Templates;
+    ::Scenes Scenes;
+    ::Camera Camera;
+    ::Input Input;
+    PointerDispatcher Pointers;
+    ::Painter Painter;
+    Stage Tree;
+    RoutineRunner Routines;
+    Tweener Tweens;
+};
+
+Engine::Engine(Platform& platform, PixelSize screenSize)
+    : _platform(platform), _systems(std::make_unique<Systems>(platform)) {
+    _current = this;
+    resize(screenSize);
+}
+
+Engine::~Engine() {
+    _systems->Tree.DestroyAll();
+    _systems.reset();
+    _current = nullptr;
+}
+
+void Engine::Handle(const HostEvent& event) {
+    if (_quit) return;
+    switch (event.What) {
+        case HostEvent::Kind::Resize: resize(event.Size); break;
+        case HostEvent::Kind::Pause: setPaused(true); break;
+        case HostEvent::Kind::Resume: setPaused(false); break;
+        case HostEvent::Kind::Quit: quit(); break;
+        default: _systems->Input.Queue(event);
+    }
+}
+
+// The order of a frame. Starts and steps go by the order in which the components were created.
+void Engine::Step(float deltaTime) {
+    if (_paused || _quit) return;
+    ++_frame;
+    _time += deltaTime;
+
+    Systems& systems = *_systems;
+    systems.Scenes.Step();
+    systems.Input.BeginFrame();
+    systems.Pointers.Dispatch(systems.Input);
+    systems.Tree.Step(deltaTime);
+    systems.Routines.Step();
+    systems.Tweens.Step(deltaTime);
+    // What this frame's input has opened must not act on that same input.
+    systems.Input.EndFrame();
+    systems.Tree.StepLateArrivals(deltaTime);
+    systems.Tree.DestroyCondemned();
+    systems.Layouts.Arrange();
+
+    if (_quitRequested) quit();
+}
+
+DrawList Engine::BuildDrawList() {
+    _systems->Atlas.BeginFrame(_screenSize);
+    _systems->Painter.Paint(Tree().Root(), _screenSize);
+    return _systems->Painter.List();
+}
+
+void Engine::Draw() {
+    if (!_paused) _platform.Renderer.Present(BuildDrawList());
+}
+
+Bitmap Engine::Screenshot() {
+    return _platform.Renderer.Capture(BuildDrawList(), _screenSize);
+}
+
+void Engine::resize(PixelSize size) {
+    if (size == _screenSize || size.Width <= 0 || size.Height <= 0) return;
+    _screenSize = size;
+    Tree().SetScreenSize(size);
+    Camera().Apply();
+    Tree().AnnounceResize();
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _platform.Audio.SetSuspended(paused);
+    if (paused) Input().CancelTouches();
+    Tree().AnnouncePause(paused);
+}
+
+void Engine::quit() {
+    _quit = true;
+    Tree().AnnounceQuit();
+}
+
+Stage& Engine::Tree() const {
+    return _systems->Tree;
+}
+
+Scenes& Engine::Scenes() const {
+    return _systems->Scenes;
+}
+
+Templates& Engine::Templates() const {
+    return _systems->Templates;
+}
+
+Camera& Engine::Camera() const {
+    return _systems->Camera;
+}
+
+Input& Engine::Input() const {
+    return _systems->Input;
+}
+
+EventBroadcaster& Engine::Events() const {
+    return _systems->Events;
+}
+
+RoutineRunner& Engine::Routines() const {
+    return _systems->Routines;
+}
+
+Tweener& Engine::Tweens() const {
+    return _systems->Tweens;
+}
+
+Layouts& Engine::Layouts() const {
+    return _systems->Layouts;
+}
+
+Atlas& Engine::Atlas() const {
+    return _systems->Atlas;
+}
+
+Pictures& Engine::Pictures() const {
+    return _systems->Pictures;
+}
+
+Fonts& Engine::Fonts() const {
+    return _systems->Fonts;
+}
+
+SoundBank& Engine::Sounds() const {
+    return _systems->Sounds;
+}
+
+Random& Engine::EffectsRandom() const {
+    return _systems->EffectsRandom;
+}

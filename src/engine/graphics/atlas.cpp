@@ -1,0 +1,72 @@
+#include "engine/graphics/atlas.h"
+
+#include "engine/graphics/bitmap_filters.h"
+
+namespace {
+
+Rect UvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
+    const auto uv = [texture](int column, int row) {
+        return Vec2{static_cast<float>(column) / static_cast<float>(texture.Width),
+                    static_cast<float>(row) / static_cast<float>(texture.Height)};
+    };
+    return {uv(x + 1, y + 1), uv(x + bordered.Width - 1, y + bordered.Height - 1)};
+}
+
+}  // namespace
+
+Region Atlas::Add(const Bitmap& pixels) {
+    const Bitmap bordered = pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
+    const PixelSize size{bordered.Width, bordered.Height};
+    if (std::max(size.Width, size.Height) > _pageSize / 2) {
+        const TextureId own = createTexture(size);
+        _renderer.Upload(own, 0, 0, bordered);
+        return {own, UvInside(0, 0, bordered, size)};
+    }
+
+    Shelf& shelf = shelfFor(size);
+    const int left = shelf.Used;
+    shelf.Used += size.Width;
+    _renderer.Upload(shelf.Texture, left, shelf.Top, bordered);
+    return {shelf.Texture, UvInside(left, shelf.Top, bordered, {_pageSize, _pageSize})};
+}
+
+Region Atlas::White() {
+    if (!_white) _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+    return *_white;
+}
+
+void Atlas::BeginFrame(PixelSize screen) {
+    const int pageSize = screen.Width > 1700 ? 4096 : 2048;
+    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = _texels;
+
+    // The second term keeps a screen that needs more than the budget from starting afresh every frame.
+    const std::int64_t budget = std::max(std::int64_t{3} * pageSize * pageSize, 2 * _texelsOfOneFrame);
+    if (pageSize != _pageSize || _texels > budget) clear();
+    _pageSize = pageSize;
+}
+
+Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
+    for (Shelf& shelf : _shelves) {
+        const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
+        if (snug && shelf.Used + size.Width <= _pageSize) return shelf;
+    }
+    const int height = (size.Height + 7) / 8 * 8;
+    const int top = _shelves.empty() ? _pageSize : _shelves.back().Top + _shelves.back().Height;
+    if (top + height <= _pageSize)
+        return _shelves.emplace_back(Shelf{_shelves.back().Texture, top, height, 0});
+    return _shelves.emplace_back(Shelf{createTexture({_pageSize, _pageSize}), 0, height, 0});
+}
+
+TextureId Atlas::createTexture(PixelSize size) {
+    _texels += std::int64_t{size.Width} * size.Height;
+    return _textures.emplace_back(_renderer.CreateTexture(size));
+}
+
+void Atlas::clear() {
+    for (const TextureId texture : _textures) _renderer.DestroyTexture(texture);
+    _textures.clear();
+    _shelves.clear();
+    _white.reset();
+    _texels = _texelsOfOneFrame = 0;
+    ++_generation;
+}

@@ -1,0 +1,55 @@
+#include "engine/graphics/fonts.h"
+
+#include <utility>
+
+namespace {
+
+std::uint64_t GlyphKey(FontFace face, char32_t character, std::uint64_t variant = 0) {
+    return variant << 33 | static_cast<std::uint64_t>(face) << 32 | character;
+}
+
+// Glyphs are set between pixels, so that spacing stays even. At twice their size, filtering averages
+// them down as sharp as if they had been drawn in place; large ones are sharp enough without.
+int GlyphRasterSize(float screenSize) {
+    constexpr float LARGE = 80;
+    constexpr float STEPS_PER_OCTAVE = 4;
+    const float wanted = std::clamp(std::max(screenSize, std::min(2 * screenSize, LARGE)), 8.F, 400.F);
+    return static_cast<int>(std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE));
+}
+
+}  // namespace
+
+float Fonts::Kerning(FontFace face, char32_t left, char32_t right) {
+    const auto [entry, isNew] = _kernings.try_emplace(GlyphKey(face, left, right), 0.F);
+    if (isNew && metrics(face, left).Face == metrics(face, right).Face) {
+        entry->second = _rasterizer.Kerning(metrics(face, left).Face, left, right);
+    }
+    return entry->second;
+}
+
+const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenSize, float outline) {
+    if (std::exchange(_generation, _atlas.Generation()) != _atlas.Generation()) _glyphs.clear();
+
+    face = metrics(face, character).Face;
+    const int size = GlyphRasterSize(screenSize);
+    const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
+    const auto [entry, isNew] = _glyphs.try_emplace(GlyphKey(face, character, size << 10 | rim));
+    if (isNew) {
+        const GlyphBitmap drawn = _rasterizer.Glyph(face, character, size, rim);
+        const Vec2 extent{static_cast<float>(drawn.Pixels.Width), static_cast<float>(drawn.Pixels.Height)};
+        const Vec2 corner{drawn.Offset.X, -drawn.Offset.Y - extent.Y};
+        const auto em = static_cast<float>(size);
+        entry->second = {_atlas.Add(drawn.Pixels), {corner / em, (corner + extent) / em}};
+    }
+    return entry->second;
+}
+
+const Fonts::Metrics& Fonts::metrics(FontFace face, char32_t character) {
+    const auto [entry, isNew] = _metrics.try_emplace(GlyphKey(face, character));
+    if (isNew) {
+        const FontFace other = face == FontFace::Rounded ? FontFace::Chinese : FontFace::Rounded;
+        if (!_rasterizer.HasGlyph(face, character)) face = other;
+        entry->second = {face, _rasterizer.Advance(face, character), _rasterizer.HasGlyph(face, character)};
+    }
+    return entry->second;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/color.h"
+#include "engine/scene/game_object.h"
+
+// What an object inherits on the way down the tree.
+struct PaintState {
+    Placement Place;
+    float Density = 1;  // screen pixels to a unit, while nothing moves
+    float Alpha = 1;
+    bool Grey = false;
+};
+
+// Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
+class Painter {
+public:
+    void Paint(const GameObject& root, PixelSize screen);
+    DrawList List() const { return {{_quads.data(), _quadCount}, _batches}; }
+
+    // Fits what was painted to a target `reduction` times smaller than the screen.
+    void Shrink(float reduction);
+
+    bool IsInView(const Placement& place) const { return !place.OnScreen().Intersection(_clip).IsEmpty(); }
+
+    // Shows `pixels` in `box`, which has y up.
+    void Add(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint) {
+        const Vec2 corner = toScreen.Apply(box.Min);
+        const Vec2 across = toScreen.AxisX * box.Width();
+        const Vec2 up = toScreen.AxisY * box.Height();
+        const Rect& uv = pixels.Uv;
+        Vertex* corners = nextQuad(pixels.Texture).Corners;
+        corners[0] = {corner + up, tint, uv.Min};
+        corners[1] = {corner + up + across, tint, {uv.Max.X, uv.Min.Y}};
+        corners[2] = {corner + across, tint, uv.Max};
+        corners[3] = {corner, tint, {uv.Min.X, uv.Max.Y}};
+    }
+
+private:
+    void paint(const GameObject& object, const PaintState& parent);
+    void setClip(const Rect& clip);
+    void openBatch(TextureId texture);
+
+    Quad& nextQuad(TextureId texture) {
+        if (!_batchOpen || _batches.back().Texture != texture) openBatch(texture);
+        if (_quadCount == _quads.size()) _quads.resize(2 * _quadCount + 1024);
+        ++_batches.back().QuadCount;
+        return _quads[_quadCount++];
+    }
+
+    std::vector<Quad> _quads;
+    std::size_t _quadCount = 0;
+    std::vector<DrawBatch> _batches;
+    Rect _clip;
+    bool _batchOpen = false;
+};

@@ -1,0 +1,112 @@
+#include "engine/widgets/image.h"
+
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/pictures.h"
+
+Image::Image(std::string_view picture, Color tint) {
+    SetPicture(picture);
+    Tint = tint;
+}
+
+void Image::SetPicture(std::string_view name) {
+    const Picture* picture = name.empty() ? nullptr : &Pictures::Get().Find(name);
+    if (picture == _picture && !_bitmap) return;
+    _picture = picture;
+    _bitmap.reset();
+    _pixelsGeneration = 0;
+}
+
+std::string_view Image::PictureName() const {
+    return _picture ? _picture->Name : std::string_view();
+}
+
+void Image::SetBitmap(Bitmap pixels) {
+    _picture = nullptr;
+    _bitmap = std::move(pixels);
+    _pixelsGeneration = 0;
+}
+
+void Image::OnCreate() {
+    Graphic::OnCreate();
+    if (_picture && !Object().HasSize()) Object().Sized(_picture->Size);
+}
+
+void Image::Paint(Painter& painter, const PaintState& state) {
+    if (Tint.A <= 0 || !(FillAmount > 0) || state.Place.Box.IsEmpty() || !painter.IsInView(state.Place))
+        return;
+    const Rgba tint = shade(Tint, state.Alpha, state.Grey);
+    if (_picture && _picture->IsSliced()) {
+        paintSliced(painter, state, tint);
+    } else {
+        paintWhole(painter, state, tint);
+    }
+}
+
+const Region& Image::pixels(float scale, bool grey) {
+    Engine& engine = Engine::Get();
+    Atlas& atlas = engine.Atlas();
+    const bool sameLook = !_picture || (scale == _pixelsScale && grey == _pixelsGrey);
+    if (sameLook && _pixelsGeneration == atlas.Generation()) return _pixels;
+
+    _pixels = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
+              : _bitmap ? atlas.Add(*_bitmap)
+                        : atlas.White();
+    _pixelsScale = scale;
+    _pixelsGrey = grey;
+    _pixelsGeneration = atlas.Generation();
+    return _pixels;
+}
+
+Vec2 Image::filledShare() const {
+    const float share = std::min(FillAmount, 1.F);
+    return Fill == FillDirection::Rightwards ? Vec2{share, 1} : Vec2{1, share};
+}
+
+void Image::paintWhole(Painter& painter, const PaintState& state, Rgba tint) {
+    Rect box = state.Place.Box;
+    float scale = 1;
+    if (_picture) {
+        const Vec2 fit{box.Width() / _picture->Size.X, box.Height() / _picture->Size.Y};
+        scale = KeepsProportions ? std::min(fit.X, fit.Y) : std::max(fit.X, fit.Y);
+        if (KeepsProportions) box = Rect::Around(box.Centre(), _picture->Size * scale);
+    }
+
+    Region shown = pixels(scale * state.Density, state.Grey);
+    if (FillAmount < 1) {
+        const Vec2 share = filledShare();
+        box.Max = box.Min + box.Size() * share;
+        shown.Uv.Max.X = Lerp(shown.Uv.Min.X, shown.Uv.Max.X, share.X);
+        shown.Uv.Min.Y = Lerp(shown.Uv.Max.Y, shown.Uv.Min.Y, share.Y);
+    }
+    painter.Add(shown, box, state.Place.ToScreen, tint);
+}
+
+void Image::paintSliced(Painter& painter, const PaintState& state, Rgba tint) {
+    Rect box = state.Place.Box;
+    const Vec2 slice = _picture->Slice;
+
+    // In a rectangle too small for them the borders shrink, both alike, so that corners stay round.
+    const float scale = std::min({1.F, box.Width() / (2 * slice.X), box.Height() / (2 * slice.Y)});
+    const Region& whole = pixels(scale * state.Density, state.Grey);
+    box.Max = box.Min + box.Size() * filledShare();
+
+    const Vec2 border{std::min(slice.X * scale, box.Width() / 2),
+                      std::min(slice.Y * scale, box.Height() / 2)};
+    const Rect& uv = whole.Uv;
+    const Vec2 uvBorder = uv.Size() * Vec2{slice.X / _picture->Size.X, slice.Y / _picture->Size.Y};
+    const std::array xs{box.Min.X, box.Min.X + border.X, box.Max.X - border.X, box.Max.X};
+    const std::array ys{box.Max.Y, box.Max.Y - border.Y, box.Min.Y + border.Y, box.Min.Y};
+    const std::array us{uv.Min.X, uv.Min.X + uvBorder.X, uv.Max.X - uvBorder.X, uv.Max.X};
+    const std::array vs{uv.Min.Y, uv.Min.Y + uvBorder.Y, uv.Max.Y - uvBorder.Y, uv.Max.Y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
+            if (cell.IsEmpty()) continue;
+            const Region part{whole.Texture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}};
+            painter.Add(part, cell, state.Place.ToScreen, tint);
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "engine/widgets/text_layout.h"
+
+#include <bit>
+
+#include "engine/engine.h"
+#include "engine/graphics/fonts.h"
+
+namespace {
+
+constexpr std::u32string_view NEVER_STARTS_A_LINE = U"，。、！？：；）》」』”…!?:;,.)%»";
+constexpr std::u32string_view NEVER_ENDS_A_LINE = U"（《「『“(«";
+
+bool IsChinese(char32_t character) {
+    return character >= 0x2e80;
+}
+
+}  // namespace
+
+void DecodeUtf8(std::string_view text, std::u32string& characters) {
+    characters.clear();
+    for (const char signedByte : text) {
+        const auto byte = static_cast<unsigned char>(signedByte);
+        const int ones = std::countl_one(byte);
+        if (ones != 1) {
+            characters.push_back(byte & (0x7f >> ones));
+        } else if (!characters.empty()) {
+            characters.back() = (characters.back() << 6 | (byte & 0x3f)) & 0x1fffff;
+        }
+    }
+}
+
+void TextLayout::SetText(std::string_view text, FontFace face) {
+    DecodeUtf8(text, _characters);
+    Fonts& fonts = Engine::Get().Fonts();
+    _pens.assign(1, 0);
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        const char32_t character = _characters[i];
+        float advance = character == '\n' ? 0 : fonts.Advance(face, character);
+        if (i + 1 < _characters.size()) advance += fonts.Kerning(face, character, _characters[i + 1]);
+        _pens.push_back(_pens.back() + advance);
+    }
+}
+
+void TextLayout::Wrap(float width) {
+    _lines.clear();
+    std::size_t begin = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        if (_characters[i] == '\n') {
+            addLine(begin, i);
+            begin = i + 1;
+            continue;
+        }
+        if (i > begin && mayBreakBefore(i)) lastBreak = i;
+        if (_characters[i] != ' ' && _pens[i + 1] - _pens[begin] > width && lastBreak > begin) {
+            addLine(begin, lastBreak);
+            begin = lastBreak;
+        }
+    }
+    addLine(begin, _characters.size());
+}
+
+float TextLayout::Width() const {
+    float widest = 0;
+    for (const Line& line : _lines) widest = std::max(widest, line.Width);
+    return widest;
+}
+
+bool TextLayout::mayBreakBefore(std::size_t index) const {
+    const char32_t before = _characters[index - 1];
+    const char32_t after = _characters[index];
+    if (after == ' ' || NEVER_STARTS_A_LINE.find(after) != std::u32string_view::npos) return false;
+    if (NEVER_ENDS_A_LINE.find(before) != std::u32string_view::npos) return false;
+    const bool afterHyphen = before == '-' && index > 1 && _characters[index - 2] != ' ';
+    return before == ' ' || afterHyphen || IsChinese(before) || IsChinese(after);
+}
+
+void TextLayout::addLine(std::size_t begin, std::size_t end) {
+    while (end > begin && _characters[end - 1] == ' ') --end;
+    _lines.push_back({begin, end, _pens[end] - _pens[begin]});
+}

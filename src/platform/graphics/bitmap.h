@@ -23,6 +23,8 @@ struct Bitmap {
     Rgba& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
     const Rgba& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 
+    int RowBytes() const { return Width * static_cast<int>(sizeof(Rgba)); }
+
     int Width = 0;
     int Height = 0;
     std::vector<Rgba> Pixels;

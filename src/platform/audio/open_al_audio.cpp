@@ -1,0 +1,93 @@
+#include "platform/audio/open_al_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio/silent_audio.h"
+#include "platform/audio/wav.h"
+#include "platform/system/log.h"
+
+namespace {
+
+// Clips are OpenAL's buffers and voices its sources, under their own numbers.
+class OpenAlAudio : public AudioDevice {
+public:
+    OpenAlAudio(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+        alcMakeContextCurrent(context);
+    }
+
+    ~OpenAlAudio() override {
+        alDeleteSources(static_cast<ALsizei>(_sources.size()), _sources.data());
+        alDeleteBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+    }
+
+    ClipId LoadClip(std::string_view wav) override {
+        const auto header = WavHeader::Read(wav);
+        if (!header) return AL_NONE;
+        const std::string_view samples = wav.substr(WavHeader::SIZE, header->SampleBytes);
+        const std::size_t wholeFrames = samples.size() - samples.size() % header->FrameBytes();
+        ALuint& buffer = _buffers.emplace_back();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, header->Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(wholeFrames), header->SampleRate);
+        return static_cast<ClipId>(buffer);
+    }
+
+    VoiceId CreateVoice() override {
+        ALuint& source = _sources.emplace_back();
+        alGenSources(1, &source);
+        return static_cast<VoiceId>(source);
+    }
+
+    void DestroyVoice(VoiceId voice) override {
+        const auto source = static_cast<ALuint>(voice);
+        alDeleteSources(1, &source);
+        std::erase(_sources, source);
+    }
+
+    void Play(VoiceId voice, ClipId clip, float gain, float pitch, bool loop) override {
+        alSourceStop(voice);
+        alSourcei(voice, AL_BUFFER, clip);
+        alSourcef(voice, AL_PITCH, pitch);
+        alSourcei(voice, AL_LOOPING, loop);
+        SetGain(voice, gain);
+        alSourcePlay(voice);
+    }
+
+    void Stop(VoiceId voice) override { alSourceStop(voice); }
+
+    void SetGain(VoiceId voice, float gain) override { alSourcef(voice, AL_GAIN, std::max(gain, 0.0f)); }
+
+    // Pausing the whole device also stops its mixer, so a minimised game uses no processor time.
+    void SetSuspended(bool suspended) override {
+        void* entry = alcGetProcAddress(_device, suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+        if (entry) reinterpret_cast<LPALCDEVICEPAUSESOFT>(entry)(_device);
+    }
+
+private:
+    ALCdevice* _device;
+    ALCcontext* _context;
+    std::vector<ALuint> _buffers;
+    std::vector<ALuint> _sources;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+        // The sounds are flat stereo, which the headphone filter for sounds in space would only colour.
+        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        if (ALCcontext* context = alcCreateContext(device, attributes))
+            return std::make_unique<OpenAlAudio>(device, context);
+        alcCloseDevice(device);
+    }
+    Log::Warning("no sound device: the game runs silent");
+    return std::make_unique<SilentAudio>();
+}

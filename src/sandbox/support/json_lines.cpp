@@ -1,0 +1,48 @@
+#include "sandbox/support/json_lines.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "platform/files/files.h"
+#include "platform/formats/json.h"
+#include "platform/system/log.h"
+
+JsonLines::JsonLines(std::string path, std::size_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
+    keepWholeLinesWithin(_maxBytes);
+}
+
+void JsonLines::Append(const Value& value) {
+    const std::string line = Json::Print(value) + '\n';
+    if (line.size() > _maxBytes / 2) return;
+    if (_size + line.size() > _maxBytes) keepWholeLinesWithin(_maxBytes / 2);
+    if (_size + line.size() > _maxBytes) return;
+    if (std::ofstream(_path, std::ios::app | std::ios::binary) << line << std::flush) _size += line.size();
+}
+
+void JsonLines::Clear() {
+    if (std::remove(_path.c_str()) == 0) _size = 0;
+}
+
+std::vector<Value> JsonLines::Read() const {
+    std::vector<Value> values;
+    std::istringstream lines(ReadFile(_path).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            values.push_back(Json::Parse(line));
+        } catch (const FormatError& error) {
+            Log::Warning("Sandbox: a line of {} cannot be read: {}", _path, error.what());
+        }
+    }
+    return values;
+}
+
+void JsonLines::keepWholeLinesWithin(std::size_t bytes) {
+    const std::string text = ReadFile(_path).value_or("");
+    std::string_view kept = std::string_view(text).substr(0, text.rfind('\n') + 1);
+    if (kept.size() > bytes) kept.remove_prefix(kept.find('\n', kept.size() - bytes - 1) + 1);
+    const bool isTrimmed = kept.size() < text.size() && WriteFileAtomically(_path, kept);
+    _size = isTrimmed ? kept.size() : text.size();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/formats/value.h"
+
+// A file of one JSON value a line that never grows beyond a given size: when it is full, the older half
+// goes. Lines are appended without waiting for the disk, so a crash may tear the last one.
+class JsonLines {
+public:
+    JsonLines(std::string path, std::size_t maxBytes);
+
+    void Append(const Value& value);
+    void Clear();
+
+    // Oldest first, leaving out any line that cannot be read.
+    std::vector<Value> Read() const;
+
+private:
+    void keepWholeLinesWithin(std::size_t bytes);
+
+    std::string _path;
+    std::size_t _maxBytes;
+    std::size_t _size = 0;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
+#include "sandbox/sandbox_device.h"
+
+namespace {
+
+// A device whose calls to the social network and the cloud are run to their answers.
+struct AccountDevice : SandboxDevice {
+    AccountDevice(const std::string& dataFolder, const std::string& cloudFolder = {})
+        : SandboxDevice(dataFolder, cloudFolder) {
+        Box.Social.Initialize([] {});
+        Run();
+    }
+
+    SocialNetwork::LoginResult LogIn(bool confirms = true) {
+        std::optional<SocialNetwork::LoginResult> result;
+        Box.Social.LogInWithReadPermissions({"public_profile"}, [&](const auto& answer) { result = answer; });
+        Dialogs.Answer(confirms);
+        Run();
+        return result.value();
+    }
+
+    CloudCallback Keep() {
+        _answer.reset();
+        return [this](const CloudResult& result) { _answer = result; };
+    }
+
+    CloudResult Answer() {
+        EXPECT_FALSE(_answer) << "answered from inside the call";
+        Run();
+        return _answer.value();
+    }
+
+    void BeginSignIn() {
+        Box.CloudAuth.SignInWithCredential(Box.CloudAuth.CredentialFromSocialToken(Box.Social.AccessToken()),
+                                           Keep());
+    }
+
+    void SignIn() {
+        LogIn();
+        BeginSignIn();
+        EXPECT_TRUE(Answer().Succeeded());
+    }
+
+    CloudStatus LookUp(std::string_view location) {
+        Box.CloudStorage.GetDownloadAddress(location, Keep());
+        return Answer().Status;
+    }
+
+    CloudResult Get(std::string_view location, std::size_t maxSize) {
+        Box.CloudStorage.GetBytes(location, maxSize, Keep());
+        return Answer();
+    }
+
+    CloudStatus Put(std::string_view location, std::string bytes) {
+        Box.CloudStorage.PutBytes(location, std::move(bytes), Keep());
+        return Answer().Status;
+    }
+
+private:
+    std::optional<CloudResult> _answer;
+};
+
+TEST(SandboxSocial, OnlyAConfirmedLoginCountsAndItLastsUntilTheLogout) {
+    const TemporaryFolder folder;
+    std::optional<AccountDevice> device(std::in_place, folder.Path());
+    EXPECT_TRUE(device->LogIn(false).IsCancelled);
+    device->Box.Social.Server.IsFailing = true;
+    EXPECT_NE(device->LogIn().Error, "");
+    EXPECT_FALSE(device->Box.Social.IsLoggedIn());
+
+    device.emplace(folder.Path());
+    EXPECT_EQ(device->LogIn().Error, "");
+    device.emplace(folder.Path());
+    SocialNetwork::GraphResult profile;
+    device->Box.Social.GraphRequest("/me?fields=id,name,email",
+                                    [&](const auto& answer) { profile = answer; });
+    device->Run();
+    EXPECT_EQ(profile.Fields["id"], device->Box.Social.Account.Id);
+    EXPECT_FALSE(profile.Fields.contains("email"));
+
+    device->Box.Social.LogOut();
+    device.emplace(folder.Path());
+    EXPECT_FALSE(device->Box.Social.IsLoggedIn());
+}
+
+TEST(SandboxCloud, SigningInNeedsALoginAndYieldsToASignOut) {
+    const TemporaryFolder folder;
+    AccountDevice device(folder.Path());
+    device.BeginSignIn();
+    EXPECT_EQ(device.Answer().Status, CloudStatus::Failed);
+
+    device.LogIn();
+    device.BeginSignIn();
+    device.Box.CloudAuth.SignOut();
+    EXPECT_EQ(device.Answer().Status, CloudStatus::Cancelled);
+    EXPECT_FALSE(device.Box.CloudAuth.CurrentUserId());
+    EXPECT_EQ(device.Put("saves/a.json", "text"), CloudStatus::Failed);
+}
+
+TEST(SandboxCloud, TwoDevicesOfOnePlayerShareTheirFiles) {
+    const TemporaryFolder folder;
+    AccountDevice phone(folder.PathOf("phone"), folder.PathOf("cloud"));
+    AccountDevice tablet(folder.PathOf("tablet"), folder.PathOf("cloud"));
+    phone.SignIn();
+    tablet.SignIn();
+    EXPECT_EQ(phone.Box.CloudAuth.CurrentUserId(), tablet.Box.CloudAuth.CurrentUserId());
+
+    EXPECT_EQ(phone.Put("cloud://pets/saves/a.json", "12345"), CloudStatus::Ok);
+    EXPECT_EQ(tablet.LookUp("cloud://pets/saves/a.json"), CloudStatus::Ok);
+    EXPECT_EQ(tablet.Get("cloud://pets/saves/a.json", 5).Value, "12345");
+    EXPECT_EQ(tablet.Get("cloud://pets/saves/a.json", 4).Status, CloudStatus::Failed);
+}
+
+TEST(SandboxCloud, OnlyAnAbsentObjectIsNotFound) {
+    const TemporaryFolder folder;
+    AccountDevice device(folder.Path());
+    device.SignIn();
+    EXPECT_EQ(device.LookUp("saves/a.json"), CloudStatus::NotFound);
+
+    device.Machine.SetNetworkReachable(false);
+    EXPECT_EQ(device.LookUp("saves/a.json"), CloudStatus::Failed);
+
+    device.Machine.SetNetworkReachable(true);
+    device.Data.Write("cloud", "a file where the folder should be");
+    EXPECT_EQ(device.LookUp("saves/a.json"), CloudStatus::Failed);
+}
+
+TEST(SandboxCloud, NoLocationLeadsOutsideTheFolder) {
+    const TemporaryFolder folder;
+    AccountDevice device(folder.PathOf("data"), folder.PathOf("cloud"));
+    device.SignIn();
+    const std::string locations[] = {
+        "../escaped", "saves/../../escaped",    "cloud://../escaped",    "saves/",
+        "",           folder.PathOf("escaped"), std::string("..\0/a", 5)};
+    for (const auto& location : locations)
+        EXPECT_EQ(device.Put(location, "text"), CloudStatus::Failed) << location;
+    EXPECT_FALSE(FileExists(folder.PathOf("escaped")));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/temporary_folder.h"
+#include "sandbox/sandbox_device.h"
+
+namespace {
+
+TEST(SandboxAnalytics, TheJournalKeepsTheNewestLinesWithinItsSizeAcrossRuns) {
+    const TemporaryFolder folder;
+    int level = 0;
+    for (int run = 0; run < 4; ++run) {
+        SandboxDevice device(folder.Path());
+        for (int call = 0; call < 1500; ++call) device.Box.GameplayAnalytics.LevelUp(++level);
+
+        EXPECT_LE(device.Data.Read(AnalyticsJournal::FILE_NAME)->size(), AnalyticsJournal::MAX_BYTES);
+        const auto lines = device.Box.Journal.Find(SandboxGameplayAnalytics::ROLE, "level_up");
+        ASSERT_GT(lines.size(), 1000u);
+        EXPECT_EQ(lines.back()["level"].AsInteger(), level);
+        EXPECT_EQ(lines.front()["level"].AsInteger(), level + 1 - std::ssize(lines));
+    }
+}
+
+TEST(SandboxAnalytics, ALineTornByACrashDoesNotSpoilTheNext) {
+    const TemporaryFolder folder;
+    DataFolder(folder.Path()).Write(AnalyticsJournal::FILE_NAME, "{\"time\":\"20");
+    SandboxDevice device(folder.Path());
+    device.Box.AppMetrics.ReportEvent("Ad", {{"Status", 1}, {"Type", "Rew"}});
+
+    const auto lines = device.Box.Journal.Find(SandboxAppMetrics::ROLE, "event");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["parameters"]["Status"].AsInteger(), 1);
+}
+
+TEST(SandboxAnalytics, NoKeyTokenOrReceiptIsWritten) {
+    const TemporaryFolder folder;
+    SandboxDevice device(folder.Path());
+    device.Box.SessionAnalytics.StartSession("SECRET");
+    device.Box.GameplayAnalytics.Initialize("SECRET", "SECRET");
+    device.Box.AppMetrics.ReportRevenue(1, "USD", {{"SECRET", "SECRET"}});
+    device.Box.Attribution.Start({.AppToken = "SECRET"});
+    device.Box.Attribution.TrackEvent("SECRET");
+    device.Box.Attribution.TrackRevenue("SECRET", 1, "USD");
+
+    const std::string journal = device.Data.Read(AnalyticsJournal::FILE_NAME).value();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 6);
+    EXPECT_THAT(journal, testing::Not(testing::HasSubstr("SECRET")));
+}
+
+TEST(SandboxNotifications, StayPendingAcrossRunsUntilCancelled) {
+    const TemporaryFolder folder;
+    for (const char* title : {"Hello", "Привет"})
+        SandboxDevice(folder.Path()).Box.Notifications.SendWithAppIcon({TimeSpan::FromHours(24), title});
+
+    SandboxDevice device(folder.Path());
+    const auto pending = device.Box.Notifications.Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[1].Title, "Привет");
+    EXPECT_EQ(pending[1].Due, DateTime::FromCivil(2030, 2, 1));
+
+    device.Box.Notifications.CancelAll();
+    EXPECT_TRUE(device.Box.Notifications.Pending().empty());
+}
+
+}  // namespace

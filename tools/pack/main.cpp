@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "pack/pack_art.h"
+#include "pack/pack_balance.h"
 #include "pack/pack_texts.h"
 
 namespace {
 
 void pack(const std::string& resource, ContentFiles sources, const std::string& output) {
     if (resource == "art") return PackArt(sources, output);
+    if (resource == "game_balance") return WriteResource(output, PackBalance(sources));
     if (resource == "localization") return WriteResource(output, PackTexts(sources));
     throw std::runtime_error("there is no such resource");
 }

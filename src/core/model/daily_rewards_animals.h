@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/formats/record.h"
+
 // The animal chosen for each cell of the reward calendar, kept so that a cell shows the same one until
 // the calendar starts again.
 class DailyRewardsAnimals {
@@ -24,6 +26,8 @@ public:
     }
 
     bool operator==(const DailyRewardsAnimals&) const = default;
+
+    RECORD_PRIVATE_FIELDS("DailyRewardsAnimals", _animals)
 
 private:
     static bool isCell(int cell) { return cell >= 0 && cell < CELLS; }

@@ -5,6 +5,7 @@
 
 #include "core/balance/daily_rows.h"
 #include "core/numbers/big_double.h"
+#include "platform/formats/record.h"
 #include "platform/time/date_time.h"
 
 // One of the three places of the task list, and the player's progress with the task that it holds.
@@ -20,4 +21,7 @@ struct DailyTask {
     DailyTaskType Type() const { return static_cast<DailyTaskType>(TaskTypeId); }
 
     bool operator==(const DailyTask&) const = default;
+
+    RECORD_FIELDS("DailyTask", TaskTypeId, ValueToComplete, ValueCurrent, AnimalId, RefreshTime,
+                  LocalizationKey, IsCompleted)
 };

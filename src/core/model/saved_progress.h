@@ -21,6 +21,10 @@ struct SavedProgress {
     DateTime LastTimeStamp;  // time away is counted from here
     DateTime LastDailyDouble;
 
+    // The sound switches, which the audio manager reads and writes
+    bool IsAudioEffectsOn = true;
+    bool IsEmbientSoundOn = true;
+
     // Tutorial
     bool IsTutorialPassed = false;
     TutorialSteps CurrentTutorialStep = TutorialSteps::GetUnit0;

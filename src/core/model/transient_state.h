@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/balance/shop_rows.h"
 #include "core/numbers/big_double.h"
@@ -80,4 +81,9 @@ struct TransientState {
 
     // Kept up to date by the social sign-in; invited friends raise the income only while it is set.
     bool IsFacebookLoggedIn = false;
+
+    // Who is signed in, also kept up to date by the sign-in. Saves note it, but never give it back.
+    std::string FacebookUserId;
+    std::string FacebookUserName;
+    std::string FacebookUserEmail;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/formats/record.h"
+
 namespace Big {
 
 // The number of every amount, price and income, which soon leave the range of a double: a mantissa
@@ -79,6 +81,8 @@ public:
     friend bool operator>=(BigDouble a, BigDouble b) { return a > b || a == b; }
     friend bool operator<(BigDouble a, BigDouble b) { return b > a; }
     friend bool operator<=(BigDouble a, BigDouble b) { return b >= a; }
+
+    RECORD_FIELDS("Big.BigDouble", _numerator, _exponent)
 
 private:
     // Zero has the smallest exponent there is, so that comparisons order it like any other value.

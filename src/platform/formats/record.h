@@ -17,6 +17,7 @@
 //
 // A member may be a bool, a 32- or 64-bit integer, a float, a double, a `DateTime`, a std::string, a named
 // enumeration, another record, a std::vector or std::array of these, or a std::optional text, record or list.
+// It is stored under its own name, less the leading underscore of a private one.
 // Reading ignores members it does not know and leaves missing ones at their initial values.
 #define RECORD_FIELDS(name, ...) RECORD_FIELDS_WITH_ACCESS(name, true, __VA_ARGS__)
 

@@ -84,7 +84,7 @@ StoredType StoredType::OfRecord(const char* name, bool isPublic, std::string_vie
                                 std::initializer_list<Field> fields) {
     StoredType type{.Is = Kind::Record, .Name = name, .IsPublic = isPublic, .Fields = fields};
     for (Field& field : type.Fields) {
-        names.remove_prefix(names.find_first_not_of(", "));
+        names.remove_prefix(names.find_first_not_of(", _"));
         field.Name = names.substr(0, names.find_first_of(", "));
         names.remove_prefix(field.Name.size());
     }

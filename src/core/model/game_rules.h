@@ -27,6 +27,7 @@ struct GameRules {
     static constexpr double FriendsBoostModifierMaxTime = 86400;
 
     // Prestige
+    static constexpr int SLOTS_FOR_CAR = 6;             // the limousine comes once so many are active
     static constexpr double BaseResetBonusPercent = 2;  // of income, for each heart
     static constexpr float ResetCurrencyIncomeReductionFactor = 0.7f;
     static constexpr double MaxNextResetTime = 86400;

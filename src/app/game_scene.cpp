@@ -1,0 +1,21 @@
+#include "app/game_scene.h"
+
+#include "core/controller/game_controller.h"
+#include "core/economy/slot_controller.h"
+#include "core/game.h"
+#include "core/model/game_model.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+
+// Components start in the order in which they are added, and the game relies on this one: the views, the
+// slot economy, the other controllers, and last the model, whose start announces the loaded game to them all.
+void BuildGameScene(Scene& scene) {
+    GameObject& root = scene.World.AddChild("Game");
+    Game& game = root.Add<Game>();
+
+    GameObject& controllers = root.AddChild("Controller");
+    controllers.Add<SlotController>();
+    game.Controller = &controllers.Add<GameController>();
+
+    game.Model = &root.AddChild("Model").Add<GameModel>();
+}

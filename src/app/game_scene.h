@@ -1,0 +1,6 @@
+#pragma once
+
+struct Scene;
+
+// Fills the scene in which the game is played.
+void BuildGameScene(Scene& scene);

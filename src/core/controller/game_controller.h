@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/game.h"
+#include "platform/time/date_time.h"
+
+class SlotController;
+
+// The hub of the game's rules. Each topic below has a source file of its own, and a `listenFor...` that
+// registers its listeners when the scene starts.
+class GameController : public ControllerBase<Game> {
+public:
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    // A controller on the same object.
+    ::SlotController* SlotController = nullptr;
+
+private:
+    // Start-up, and the same again for a save from the cloud: game_controller_startup.cpp
+    void listenForStartup();
+    void onModelDataLoaded();
+    Routine startGame();
+    void welcomeNewPlayer();
+    void welcomeBack();
+    void openGame();
+
+    // Saving, pausing and quitting: game_controller_saving.cpp
+    void listenForSaving();
+    void onSaveGame();
+    void onSaveGameBackup();
+    void saveOnLeaving();
+    void storeSettings();
+    void onPaused();
+    void onResumed();
+
+    bool _isAway = false;  // a pause has stamped the time, and its resume will credit it
+
+    // Timers, by the frame and by time away: game_controller_timers.cpp
+    void updateTimers(float deltaTime);
+    void updateSaveGameStateTimer(float deltaTime);
+    void updateLTBTimer(float deltaTime);
+    void updateSTBTimer(float deltaTime);
+    void updateHotOfferTimer(float deltaTime);
+    void updateNextResetTimer(float deltaTime);
+    void updateNotificationCheckTimer(float deltaTime);
+    void updateFreeCrystalsTimer(float deltaTime);
+    void updateFriendsBoostTimer(float deltaTime);
+    void updateTimeRewindForAdsTimer(float deltaTime);
+
+    // Time away: game_controller_time_away.cpp
+    TimeSpan takeTimeAway();
+    void updateTimeReward(TimeSpan timeAway, bool showMessage, bool isIdleState);
+    void updateAllTimers(double seconds);
+};

@@ -1,0 +1,61 @@
+#include "core/controller/game_controller.h"
+#include "core/events/analytics_events.h"
+#include "core/events/game_events.h"
+#include "core/events/hot_offer_events.h"
+#include "core/model/game_model.h"
+#include "engine/engine.h"
+#include "platform/time/device_clock.h"
+
+namespace {
+
+// The screen is built behind the preloader's background, a piece at a time.
+constexpr double SHOP_SETTLING_TIME = 0.25;
+constexpr double SLOTS_SETTLING_TIME = 0.7;
+
+}  // namespace
+
+void GameController::listenForStartup() {
+    Listen(GameEvents::MODEL_DATA_LOADED, &GameController::onModelDataLoaded);
+    Listen(GameEvents::LOGOUT_FACEBOOK, [] { Model().CloudGameState.reset(); });
+}
+
+void GameController::onModelDataLoaded() {
+    if (Model().CurrentTutorialStep == TutorialSteps::Gacha_PackageItem)
+        Model().IsGachaShopFirstOpened = false;
+    StartRoutine(startGame());
+}
+
+Routine GameController::startGame() {
+    ++Model().NumApplicationLaunches;
+    Model().LastRunDate = Engine::Get().Host().Clock.Now();
+
+    co_await Seconds(SHOP_SETTLING_TIME);
+    co_await Seconds(SLOTS_SETTLING_TIME);
+
+    if (Model().IsFirstRun) {
+        welcomeNewPlayer();
+    } else {
+        welcomeBack();
+    }
+    openGame();
+}
+
+void GameController::welcomeNewPlayer() {
+    takeTimeAway();  // and drop it: nothing was there to produce
+    Model().FirstRunDate = Engine::Get().Host().Clock.Now();
+    Model().IsFirstRun = false;
+}
+
+void GameController::welcomeBack() {
+    const TimeSpan timeAway = takeTimeAway();
+    Model().HoursFromLastQuit = timeAway.TotalHours();
+    updateTimeReward(timeAway, true, true);
+    updateAllTimers(timeAway.TotalSeconds());
+    Broadcast(HotOfferEvents::SELECT_HOT_OFFER);
+    Broadcast(AnalyticsEvents::SESSION_STARTED);
+}
+
+void GameController::openGame() {
+    Model().NumActiveSlots = Model().CountActiveSlots();
+    Model().IsInitialized = true;
+}

@@ -34,6 +34,9 @@ public:
 
     int ListenerCount() const;
 
+    // Whether the listeners of that name expect a payload.
+    bool HasPayload(std::string_view name) const { return find(name) && !dynamic_cast<Typed<>*>(find(name)); }
+
 private:
     struct Channel {
         virtual ~Channel() = default;

@@ -1,0 +1,31 @@
+#include "app/application.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scenes.h"
+#include "platform/files/files.h"
+#include "platform/files/resources.h"
+
+namespace {
+
+constexpr const char* GAME_SCENE = "Game";
+
+void requireResources(const Resources& resources) {
+    for (const char* name : {"art", "game_balance", "localization", "sounds"}) {
+        const std::string path = resources.PathOf(name);
+        if (!FileExists(path)) throw std::runtime_error("cannot find the resource " + path);
+    }
+}
+
+}  // namespace
+
+Application::Application(Platform& platform, const ApplicationOptions& options)
+    : _engine(platform, options.ScreenSize) {
+    requireResources(platform.Resources);
+    _engine.Scenes().Register(GAME_SCENE, [](Scene&) {});
+    _engine.Scenes().Load(GAME_SCENE);
+}
+
+bool Application::IsReady() const {
+    return _engine.Scenes().CurrentName() == GAME_SCENE;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+struct ApplicationOptions {
+    PixelSize ScreenSize;
+    std::string CloudDir;  // inside the data folder when empty
+};
+
+// The whole game on a platform: the engine with its scenes. The window and the test driver both run this,
+// and differ only in where events and frames come from.
+class Application {
+public:
+    // Throws when a resource is missing.
+    Application(Platform& platform, const ApplicationOptions& options);
+
+    ::Engine& Engine() { return _engine; }
+
+    // Whether the start routine has ended, so that the game can be played.
+    bool IsReady() const;
+
+private:
+    ::Engine _engine;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/host/host_options.h"
+#include "platform/time/date_time.h"
+
+class Application;
+class HeadlessHost;
+
+struct DriverOptions {
+    HostOptions Host;  // with no `DataDir`, a temporary folder that lasts as long as the driver
+    std::string CloudDir;
+    DateTime Now = DateTime::FromCivil(2030, 1, 15, 12);
+    std::string SystemLanguage = "en";
+};
+
+// Why the driver could not do what it was asked.
+class DriverError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// Plays the real game with no window, on a virtual clock at 60 frames per second. Frames are only drawn for
+// a screenshot. Destroying the driver is a kill: nothing is saved. What cannot be done throws a
+// `DriverError`.
+class Driver {
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    // Read at each launch. A kill leaves the time, the screen's size and the network's state here.
+    DriverOptions Options;
+
+    void Launch();
+    void Kill();
+
+    // Kills the game if it is running, lets that much time pass, and launches it on the same folders.
+    void Relaunch(double secondsLater = 0);
+
+    // Runs until the start routine has ended.
+    void Ready();
+    void Frame();
+    void Wait(double seconds);
+
+    // Runs until the condition holds; false if it still does not after that long.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    // Touches the centre of a visible object, whatever lies over it, and returns the object as it was then.
+    ScreenObject Tap(std::string_view name);
+    void Tap(Vec2 pixel);
+
+    // A frame each.
+    void Down(Vec2 pixel);
+    void Move(Vec2 pixel);
+    void Up();
+    void Back();
+
+    void Swipe(Vec2 from, Vec2 to, double seconds = 0.25);
+    void Away(double seconds);
+    void Network(bool reachable);
+    void Resize(PixelSize size);
+    void Quit();
+
+    // Broadcasts an event that has no payload.
+    void SendEvent(std::string_view name);
+
+    std::vector<ScreenObject> Ui();
+    std::optional<ScreenObject> Find(std::string_view name);
+    void Shot(const std::string& path);
+
+    ::Engine& Engine();
+    HeadlessHost& Host();
+
+private:
+    Application& application();
+    ::Engine& runningEngine();
+    void touch(HostEvent::Kind kind, Vec2 pixel);
+    Vec2 requireFinger() const;
+
+    TemporaryFolder _temporaryData;
+    std::unique_ptr<HeadlessHost> _host;
+    std::unique_ptr<Application> _application;
+    std::optional<Vec2> _finger;
+    std::int64_t _frames = 0;
+};

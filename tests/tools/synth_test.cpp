@@ -112,7 +112,7 @@ TEST(Synth, WritesAPlainWavFile) {
 
 TEST(Synth, TheGamesClipsAreCleanAndTheMusicSitsBelowTheEffects) {
     std::vector<double> music, effects;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(SOUND_RECIPES)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CONTENT_FOLDER "/sounds")) {
         if (file.path().extension() != ".score") continue;
         SCOPED_TRACE(file.path().string());
         const Score score = LoadScore(file.path().string());

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/game_scene.h"
+#include "core/model/game_model.h"
 #include "engine/scene/scenes.h"
 #include "platform/files/files.h"
 #include "platform/files/resources.h"
@@ -22,10 +24,10 @@ void requireResources(const Resources& resources) {
 Application::Application(Platform& platform, const ApplicationOptions& options)
     : _engine(platform, options.ScreenSize) {
     requireResources(platform.Resources);
-    _engine.Scenes().Register(GAME_SCENE, [](Scene&) {});
+    _engine.Scenes().Register(GAME_SCENE, BuildGameScene);
     _engine.Scenes().Load(GAME_SCENE);
 }
 
 bool Application::IsReady() const {
-    return _engine.Scenes().CurrentName() == GAME_SCENE;
+    return _engine.Scenes().CurrentName() == GAME_SCENE && Game::Instance().Model->IsInitialized;
 }

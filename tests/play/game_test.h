@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/game_model.h"
 #include "playtest/driver.h"
 #include "support/checked_log.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "core/game.h"
 #include "engine/events/event_broadcaster.h"
 #include "platform/graphics/png.h"
 #include "platform/host/headless_host.h"
@@ -168,6 +169,11 @@ Engine& Driver::Engine() {
 HeadlessHost& Driver::Host() {
     if (!_host) throw DriverError("the game is not running");
     return *_host;
+}
+
+GameModel& Driver::Model() {
+    if (!Game::Exists()) throw DriverError("the game scene is not loaded yet");
+    return *Game::Instance().Model;
 }
 
 Application& Driver::application() {

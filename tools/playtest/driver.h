@@ -15,6 +15,7 @@
 #include "platform/time/date_time.h"
 
 class Application;
+class GameModel;
 class HeadlessHost;
 
 struct DriverOptions {
@@ -82,6 +83,7 @@ public:
 
     ::Engine& Engine();
     HeadlessHost& Host();
+    GameModel& Model();
 
 private:
     Application& application();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_scene.h"
+#include "app/outside_world.h"
 #include "core/model/game_model.h"
 #include "engine/scene/scenes.h"
 #include "platform/files/files.h"
@@ -24,6 +25,7 @@ void requireResources(const Resources& resources) {
 Application::Application(Platform& platform, const ApplicationOptions& options)
     : _engine(platform, options.ScreenSize) {
     requireResources(platform.Resources);
+    _sandbox = &ConnectOutsideServices(options.CloudDir);
     _engine.Scenes().Register(GAME_SCENE, BuildGameScene);
     _engine.Scenes().Load(GAME_SCENE);
 }

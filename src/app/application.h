@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+class Sandbox;
+
 struct ApplicationOptions {
     PixelSize ScreenSize;
     std::string CloudDir;  // inside the data folder when empty
@@ -18,9 +20,13 @@ public:
 
     ::Engine& Engine() { return _engine; }
 
+    // The stand-ins that serve as its outside services.
+    ::Sandbox& Sandbox() { return *_sandbox; }
+
     // Whether the start routine has ended, so that the game can be played.
     bool IsReady() const;
 
 private:
     ::Engine _engine;
+    ::Sandbox* _sandbox = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "sandbox/sandbox.h"
-#include "sandbox/sheets/sheet_dialogs.h"
+#include "sandbox/sheets/sheet_parts.h"
 #include "sandbox/support/delayed_calls.h"
 
 // Runs a `Sandbox` inside the engine: on its frames, and with its dialogs on its screen.
@@ -14,23 +14,17 @@ public:
         std::string CloudFolder;  // empty for the one inside the data folder
     };
 
-    // Makes the object "Sandbox", which survives scenes.
-    static SandboxRunner& Create(const Options& options);
+    // Makes one on an object that survives scenes.
+    static Sandbox& Create(const Options& options);
 
-    SandboxRunner(SheetDialogs& dialogs, const Options& options);
-
-    ::Sandbox& Sandbox() { return _sandbox; }
-
-    // Whether a sheet is on screen, or about to be.
-    bool IsShowingSheet() const { return _dialogs.IsShowing(); }
+    SandboxRunner(Dialogs& dialogs, const Options& options);
 
 protected:
     void OnUpdate(float deltaTime) override { _later.Step(deltaTime); }
 
 private:
-    Surroundings surroundings();
+    Surroundings surroundings(Dialogs& dialogs);
 
-    SheetDialogs& _dialogs;
     DelayedCalls _later;
-    ::Sandbox _sandbox;
+    Sandbox _sandbox;
 };

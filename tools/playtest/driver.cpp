@@ -166,6 +166,10 @@ Engine& Driver::Engine() {
     return application().Engine();
 }
 
+Sandbox& Driver::Sandbox() {
+    return application().Sandbox();
+}
+
 HeadlessHost& Driver::Host() {
     if (!_host) throw DriverError("the game is not running");
     return *_host;

@@ -17,6 +17,7 @@
 class Application;
 class GameModel;
 class HeadlessHost;
+class Sandbox;
 
 struct DriverOptions {
     HostOptions Host;  // with no `DataDir`, a temporary folder that lasts as long as the driver
@@ -83,6 +84,9 @@ public:
 
     ::Engine& Engine();
     HeadlessHost& Host();
+
+    // The outside services' switches. Each launch starts with new ones.
+    ::Sandbox& Sandbox();
     GameModel& Model();
 
 private:

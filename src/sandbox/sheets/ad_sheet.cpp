@@ -39,7 +39,8 @@ void addCountdown(Sheet& sheet, Vec2 at, float width) {
 Sheet& BuildAdSheet(GameObject& root, const TextLookup& text, bool isSkippable) {
     using namespace SheetParts;
     constexpr Vec2 SIZE{1140, 1040};
-    Sheet& sheet = AddFrame(root, SIZE, text("Sandbox.Ad.Title"), INK);
+    constexpr Color WALL = Color::Hex(0xbfe8dc);
+    Sheet& sheet = AddFrame(root, SIZE, text("Sandbox.Ad.Title"), WALL);
     sheet.CancelsOnBack = isSkippable;
     addPoster(*sheet.Card);
     AddLabel(*sheet.Card, text("Sandbox.Ad.Text"), NOTE, {0, -260}, {1040, 90});

@@ -33,7 +33,8 @@ void FriendPicker::addTile(GameObject& tile, const Dialogs::Friend& person) {
     Image& face = tile.Sized(SIZE).AddChild().Sized(SIZE).Add<Image>("panel", SKY);
     AddPicture(face.Object(), person.Picture, {0, 42}, {190, 190});
     AddLabel(face.Object(), person.Name, BODY.OneLine(), {0, -98}, {190, 60});
-    GameObject& tick = AddPicture(face.Object(), "check", {-24, -24}, {96, 96});
+    GameObject& tick = AddPicture(face.Object(), "round_green", {-26, -26}, {88, 88});
+    AddPicture(tick, "check", {}, {56, 56});
     tick.Anchored(Anchors::TOP_RIGHT).Hidden();
     tile.Add<Button>(&face.Object()).OnClick.Add(*this, [this, id = person.Id, &face, &tick] {
         toggle(id, face, tick);

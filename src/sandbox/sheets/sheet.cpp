@@ -1,6 +1,6 @@
 #include "sandbox/sheets/sheet.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "engine/input/input.h"
 #include "engine/motion/tweener.h"
@@ -19,6 +19,12 @@ void Sheet::OnEnable() {
     Input::Get().Capture(Object(), [this] {
         if (CancelsOnBack) Answer(false);
     });
+    fitToScreen();
     Card->Scale = {FIRST_SCALE, FIRST_SCALE};
     Tweener::Scale(*Card, 1, SPRING_SECONDS).With(Ease::OutBack);
+}
+
+void Sheet::fitToScreen() {
+    constexpr float TITLE_AND_MARGINS = 140;
+    Card->Zoom = std::min(1.F, Object().Size().Y / (Card->Size().Y + TITLE_AND_MARGINS));
 }

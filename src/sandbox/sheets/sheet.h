@@ -18,4 +18,8 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnScreenResized() override { fitToScreen(); }
+
+private:
+    void fitToScreen();
 };

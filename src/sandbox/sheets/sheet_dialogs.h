@@ -17,8 +17,6 @@ public:
     void ShowSignIn(std::string accountName, YesOrNo confirmed) override;
     void ShowFriendPicker(std::string message, std::vector<Friend> friends, Picked picked) override;
 
-    bool IsShowing() const { return _open || !_waiting.empty(); }
-
 protected:
     void OnUpdate(float deltaTime) override;
 

@@ -13,7 +13,7 @@ Sheet& AddFrame(GameObject& root, Vec2 size, std::string_view title, Color backd
     root.Add<PointerTarget>();
 
     Sheet& sheet = root.Add<Sheet>();
-    sheet.Card = &AddPicture(root, "panel", {0, -20}, size).Named("Card");
+    sheet.Card = &AddPicture(root, "panel", {0, -28}, size).Named("Card");
     GameObject& banner = AddPicture(*sheet.Card, "button_blue", {}, {820, 130}).Anchored(Anchors::TOP);
     AddLabel(banner, title, CAPTION.Sized(60), {0, 6}, {740, 90}).Object().Named("Title");
     return sheet;

@@ -1,0 +1,20 @@
+#include "app/outside_world.h"
+
+#include "app/sandbox_setup.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+#include "sandbox/sandbox_runner.h"
+#include "services/ads/ad_plugins_manager.h"
+#include "services/outside_services.h"
+
+Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
+    const Platform& host = Engine::Get().Host();
+    const TextLookup text = SandboxTexts(host);
+    Sandbox& sandbox = SandboxRunner::Create({text, SandboxCatalogue(host.Resources, text), cloudFolder});
+    const AccountSettings accounts = WithSandboxAccounts(AccountSettings::Load(host.Resources));
+
+    GameObject& survivors = Engine::Get().Tree().Survivors();
+    survivors.AddChild().Add<OutsideServices>(sandbox.AsServices(), accounts);
+    survivors.AddChild().Add<AdPluginsManager>();
+    return sandbox;
+}

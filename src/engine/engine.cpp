@@ -71,6 +71,7 @@ void Engine::Step(float deltaTime) {
 
     Systems& systems = *_systems;
     systems.Scenes.Step();
+    systems.Tree.BeginFrame();
     systems.Input.BeginFrame();
     systems.Pointers.Dispatch(systems.Input);
     systems.Tree.Step(deltaTime);

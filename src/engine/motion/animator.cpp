@@ -15,6 +15,8 @@ void Animator::Play(std::string_view name) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
+    // A view may be enabled, and pull a trigger, before its animator has entered the default state.
+    if (Object().IsActiveInHierarchy()) OnEnable();
     if (!_current) return;
     for (const Animation::Transition& transition : _current->_transitions) {
         if (transition.Trigger == trigger) return Play(transition.Next);

@@ -18,6 +18,10 @@ std::size_t DrawIndex(std::size_t count) {
     return std::min(static_cast<std::size_t>(Jitter(0, static_cast<float>(count))), count - 1);
 }
 
+Color Multiplied(Color a, Color b) {
+    return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
+}
+
 float LongerSide(const Picture& picture) {
     return std::max(picture.Size.X, picture.Size.Y);
 }
@@ -89,9 +93,9 @@ void ParticleSystem::Paint(Painter& painter, const PaintState& state) {
         const float age = particle.Age / particle.Life;
         const float size =
             particle.Size * Lerp(1.F, _settings.EndScale, age) * std::min(particle.Age / POP_SECONDS, 1.F);
-        const float alpha = state.Alpha * Tint.A * std::min((1 - age) / FADING_SHARE, 1.F);
+        const float alpha = state.Alpha * std::min((1 - age) / FADING_SHARE, 1.F);
         painter.Add(look.Pixels, Rect::Around({}, look.Source->Size * (size / LongerSide(*look.Source))),
                     state.Place.ToScreen.Child(particle.Position - origin(), particle.Angle, {1, 1}),
-                    shade(particle.Tint, alpha, false));
+                    shade(Multiplied(particle.Tint, Tint), alpha, false));
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/motion/tween.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/game_object.h"
 
@@ -34,11 +36,13 @@ Tween& Tween::PingPong(int times) {
 
 void Tween::Advance(float deltaTime) {
     if (!IsRunning() || (_earlier && _earlier->IsRunning())) return;
-    _elapsed += deltaTime;
+    // The frame in which the earlier tween ended is shared with it, or a sequence would run fast.
+    const Tween* earlier = std::exchange(_earlier, {}).Get();
+    _elapsed += earlier ? std::max(earlier->_elapsed - earlier->length(), 0.F) : deltaTime;
     if (_elapsed < 0) return;
     if (_begin) _apply = std::exchange(_begin, nullptr)();
 
-    const bool ends = _elapsed + 1e-5F >= _seconds * static_cast<float>(_legs);
+    const bool ends = _elapsed + 1e-5F >= length();
     if (_apply) _apply(ends ? static_cast<float>(_legs % 2) : Eased(_ease, progress()));
     if (ends && !std::exchange(_over, true) && _onComplete) _onComplete();
 }

@@ -32,6 +32,7 @@ public:
     void Advance(float deltaTime);
 
 private:
+    float length() const { return _seconds * static_cast<float>(_legs); }
     float progress() const;
 
     Handle<GameObject> _owner;

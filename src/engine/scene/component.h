@@ -65,6 +65,7 @@ private:
     std::int64_t _steppedFrame = -1;
     int _routineEpoch = 0;
     bool _enabled = false;
+    bool _arriving = false;  // enabled, but not yet let into the frame
     bool _started = false;
     bool _steps = false;
     bool _listed = false;

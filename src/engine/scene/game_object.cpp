@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -122,15 +123,34 @@ void GameObject::changeActive(bool active) {
     refreshActivity();
 }
 
-// The components' callbacks may add to the tree or switch this very object again, so both loops go by
-// index and read the state afresh at every turn.
+// The whole branch is marked before any component hears of it, so that a view which is being enabled can
+// already start its children's routines and effects.
 void GameObject::refreshActivity() {
-    const bool active = _active && (!_parent || _parent->_activeInHierarchy);
-    if (active == _activeInHierarchy) return;
-    _activeInHierarchy = active;
+    markActivity();
+    announceActivity();
+}
 
+void GameObject::markActivity() {
+    const bool active = _active && !_unfinished && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    for (const auto& child : _children) child->markActivity();
+}
+
+// The components' callbacks may add to the tree, reorder it or switch this very object again, so both
+// loops go by index and read the state afresh at every turn.
+void GameObject::announceActivity() {
     Stage& stage = Engine::Get().Tree();
     for (std::size_t i = 0; i < _components.size(); ++i)
         stage.SetEnabled(*_components[i], _activeInHierarchy);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->refreshActivity();
+    for (std::size_t i = 0; i < _children.size();) {
+        GameObject* child = _children[i].get();
+        if (child->_active) child->announceActivity();
+        const bool reordered = i >= _children.size() || _children[i].get() != child;
+        i = reordered ? 0 : i + 1;
+    }
+}
+
+void GameObject::setUnfinished(bool unfinished) {
+    _unfinished = unfinished;
+    refreshActivity();
 }

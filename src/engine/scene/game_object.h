@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,11 +142,16 @@ private:
     friend class Graphic;
     friend class PointerTarget;
     friend class Stage;
+    friend GameObject& Build(std::string name, GameObject& parent,
+                             const std::function<void(GameObject&)>& builder);
 
     void attach(std::unique_ptr<Component> component, bool steps);
     std::unique_ptr<GameObject> detach();
     void changeActive(bool active);
     void refreshActivity();
+    void markActivity();
+    void announceActivity();
+    void setUnfinished(bool unfinished);
     Placement parentPlacement() const;
 
     GameObject* _parent = nullptr;
@@ -155,6 +161,7 @@ private:
     bool _stretched = false;
     bool _active = true;
     bool _activeInHierarchy = false;
+    bool _unfinished = false;  // its template is still running
     std::vector<std::unique_ptr<Component>> _components;
     Children _children;
 };

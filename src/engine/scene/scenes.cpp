@@ -2,6 +2,16 @@
 
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "platform/system/log.h"
+
+namespace {
+
+void DestroyScene(const Scene& scene) {
+    scene.World.Destroy();
+    scene.Canvas.Destroy();
+}
+
+}  // namespace
 
 void Scenes::Register(std::string name, Builder builder) {
     _builders[std::move(name)] = std::move(builder);
@@ -13,6 +23,14 @@ void Scenes::Load(std::string name) {
 }
 
 void Scenes::LoadInBackground(std::string name) {
+    if (!_builders.contains(name)) {
+        Log::Error("There is no scene \"{}\".", name);
+        return;
+    }
+    if (_loaded && name != _loadingName) {
+        DestroyScene(*_loaded);
+        _loaded.reset();
+    }
     _loadingName = std::move(name);
     _held = true;
 }
@@ -31,8 +49,7 @@ void Scenes::build() {
 
 void Scenes::activate() {
     if (_current) {
-        _current->World.Destroy();
-        _current->Canvas.Destroy();
+        DestroyScene(*_current);
         Engine::Get().Tree().DestroyCondemned();
     }
     _current.emplace(*_loaded);

@@ -31,7 +31,7 @@ void Stage::SetEnabled(Component& component, bool enabled) {
     if (component._enabled == enabled) return;
     component._enabled = enabled;
     if (enabled) {
-        _arrivals.push_back(&component);
+        if (!std::exchange(component._arriving, true)) _arrivals.push_back(&component);
         component.OnEnable();
     } else {
         component.StopAllRoutines();
@@ -39,13 +39,16 @@ void Stage::SetEnabled(Component& component, bool enabled) {
     }
 }
 
-void Stage::Step(float deltaTime) {
+void Stage::BeginFrame() {
     ++_frame;
     for (int round = 0; round < MAX_ARRIVAL_ROUNDS && !_arrivals.empty(); ++round) startArrivals();
     std::erase_if(_stepping, [](Component* component) {
         component->_listed = component->_enabled;
         return !component->_listed;
     });
+}
+
+void Stage::Step(float deltaTime) {
     for (Component* component : _stepping) step(*component, deltaTime);
 }
 
@@ -63,6 +66,7 @@ void Stage::startArrivals() {
     std::sort(_admitted.begin(), _admitted.end(), older);
 
     for (Component* component : _admitted) {
+        component->_arriving = false;
         if (!component->_enabled) continue;
         if (component->_steps && !std::exchange(component->_listed, true)) {
             _stepping.insert(std::upper_bound(_stepping.begin(), _stepping.end(), component, older),
@@ -73,7 +77,7 @@ void Stage::startArrivals() {
 }
 
 void Stage::step(Component& component, float deltaTime) const {
-    if (!component._enabled || !component._started || component._steppedFrame == _frame) return;
+    if (!component._enabled || component._arriving || component._steppedFrame == _frame) return;
     component._steppedFrame = _frame;
     component.OnUpdate(deltaTime);
 }

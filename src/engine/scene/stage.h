@@ -23,10 +23,11 @@ public:
     const Placement& Screen() const { return _screen; }
     void SetScreenSize(PixelSize size);
 
-    // Starts what has been enabled, then steps every component, both in the order of their creation.
+    // These two start what has been enabled, and step what has been started, in the order of creation.
+    void BeginFrame();
     void Step(float deltaTime);
 
-    // Does the same for those enabled since, so that none is drawn before its first step.
+    // Does both for those enabled since the frame began, so that none is drawn before its first step.
     void StepLateArrivals(float deltaTime);
 
     void DestroyCondemned();

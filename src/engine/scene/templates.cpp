@@ -27,11 +27,9 @@ GameObject* Instantiate(std::string_view name, GameObject& parent) {
 }
 
 GameObject& Build(std::string name, GameObject& parent, const Templates::Builder& builder) {
-    // Under a hidden holder the builder is free to leave its root active or not.
-    GameObject& holder = parent.AddChild().Stretched().Hidden();
-    GameObject& root = holder.AddChild(std::move(name));
+    GameObject& root = parent.AddChild(std::move(name));
+    root.setUnfinished(true);
     builder(root);
-    root.SetParent(parent);
-    holder.Destroy();
+    root.setUnfinished(false);
     return root;
 }

@@ -11,6 +11,12 @@ constexpr float SPRING = 12;         // of the distance past an end
 constexpr float EDGE_DRAG = 0.35F;
 constexpr float WHEEL_SPEED = 1100;
 
+// Where `item` lies in units from the top left corner of `view`, y down, however `view` is scaled.
+Placement PlaceWithin(const GameObject& item, const GameObject& view) {
+    if (&item != &view && item.Parent()) return item.PlaceIn(PlaceWithin(*item.Parent(), view));
+    return {{{0, -view.Size().Y}, {view.Size().X, 0}}, {.AxisY = {0, -1}}};
+}
+
 }  // namespace
 
 void ScrollView::OnCreate() {
@@ -21,7 +27,7 @@ void ScrollView::OnCreate() {
 }
 
 void ScrollView::SetOffset(float offset) {
-    if (auto* layout = _content->Get<Layout>()) layout->Arrange();
+    measureContent();
     _offset = _lastOffset = std::clamp(offset, 0.F, std::max(slack(), 0.F));
     _velocity = 0;
     _dragging = false;
@@ -30,11 +36,10 @@ void ScrollView::SetOffset(float offset) {
 
 void ScrollView::Reveal(const GameObject& item) {
     SetOffset(_offset);
-    const Rect view = Object().ScreenRect();
-    const Rect wanted = item.ScreenRect();
-    const float before = std::min(along(wanted.Min - view.Min), 0.F);
-    const float after = std::max(along(wanted.Max - view.Max), 0.F);
-    SetOffset(_offset + (before + after) * unitsPerPixel());
+    const Rect wanted = PlaceWithin(item, Object()).OnScreen();
+    const float before = std::min(along(wanted.Min), 0.F);
+    const float after = std::max(along(wanted.Max - Object().Size()), 0.F);
+    SetOffset(_offset + before + after);
 }
 
 void ScrollView::OnDrag(Vec2 screenDelta) {
@@ -48,6 +53,7 @@ void ScrollView::OnWheel(float steps) {
 }
 
 void ScrollView::OnUpdate(float deltaTime) {
+    measureContent();
     if (!_dragging) {
         coast(deltaTime);
     } else if (deltaTime > 0) {
@@ -63,6 +69,11 @@ void ScrollView::coast(float deltaTime) {
     _velocity *= std::exp(-(inside == _offset ? FRICTION : EDGE_FRICTION) * deltaTime);
     _offset = Lerp(inside, _offset, std::exp(-SPRING * deltaTime));
     if (std::abs(_velocity) < 1) _velocity = 0;
+}
+
+// Layouts run at the end of the frame, too late for placing content that has just been filled.
+void ScrollView::measureContent() {
+    if (auto* layout = _content->Get<Layout>()) layout->Arrange();
 }
 
 float ScrollView::slack() const {

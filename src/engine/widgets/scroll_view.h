@@ -35,6 +35,7 @@ private:
     float slack() const;
     float unitsPerPixel() const;
     void coast(float deltaTime);
+    void measureContent();
     void placeContent();
 
     Axis _axis;

@@ -70,7 +70,9 @@ bool TextLayout::mayBreakBefore(std::size_t index) const {
     const char32_t before = _characters[index - 1];
     const char32_t after = _characters[index];
     if (after == ' ' || NEVER_STARTS_A_LINE.find(after) != std::u32string_view::npos) return false;
-    if (NEVER_ENDS_A_LINE.find(before) != std::u32string_view::npos) return false;
+    // French sets a space inside its quotation marks.
+    const char32_t lastShown = before == ' ' && index > 1 ? _characters[index - 2] : before;
+    if (NEVER_ENDS_A_LINE.find(lastShown) != std::u32string_view::npos) return false;
     const bool afterHyphen = before == '-' && index > 1 && _characters[index - 2] != ' ';
     return before == ' ' || afterHyphen || IsChinese(before) || IsChinese(after);
 }

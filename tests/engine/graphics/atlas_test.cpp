@@ -1,0 +1,38 @@
+#include "engine/graphics/atlas.h"
+
+#include "engine/graphics/pictures.h"
+#include "engine/pixels.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "support/engine_test.h"
+
+using Packing = EngineTest;
+
+TEST_F(Packing, RegionsNeverOverlapAndSpillOntoFurtherPages) {
+    std::vector<Region> regions;
+    for (int i = 0; i < 40; ++i) {
+        const Region added = Engine.Atlas().Add(Bitmap(50 + i * 137 % 700, 50 + i * 211 % 600));
+        EXPECT_EQ(added.Uv.Intersection({{0, 0}, {1, 1}}), added.Uv);
+        for (const Region& other : regions) {
+            EXPECT_TRUE(other.Texture != added.Texture || other.Uv.Intersection(added.Uv).IsEmpty());
+        }
+        regions.push_back(added);
+    }
+    EXPECT_NE(regions.front().Texture, regions.back().Texture);
+}
+
+TEST_F(Packing, TheScreenLooksTheSameAfterTheAtlasHasStartedAfresh) {
+    Engine.Pictures().Define("flag", FLAG_SVG);
+    Canvas().AddChild().At(-200, 0).Add<Image>("flag");
+    Canvas().AddChild().Sized(50, 50).At(200, 0).Add<Image>("", RED);
+    Canvas().AddChild().Sized(50, 50).At(300, 0).Add<Image>().SetBitmap(Bitmap(4, 4, BLUE.Bytes()));
+    Canvas().AddChild().Sized(200, 100).Add<Text>(TextStyle{.Color = BLUE}, "Hello");
+    const Bitmap before = Engine.Screenshot();
+    const int generation = Engine.Atlas().Generation();
+
+    Engine.BuildDrawList();
+    for (int i = 0; i < 3; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));
+    EXPECT_TRUE(Engine.Screenshot().Pixels == before.Pixels);
+    Engine.BuildDrawList();
+    EXPECT_EQ(Engine.Atlas().Generation(), generation + 1);
+}

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/save/game_state.h"
 #include "platform/formats/json.h"
 #include "playtest/arguments.h"
 #include "playtest/driver.h"
@@ -89,6 +90,7 @@ constexpr Command COMMANDS[] = {
     {"resize WxH", 1, runResize},
     {"event NAME", 1, [](Call call) { call.Game.SendEvent(call.With.Text()); }},
     {"ui", 0, runUi},
+    {"state", 0, [](Call call) { call.Answer.Add("state", ToValue(call.Game.State())); }},
     {"shot FILE", Command::TEXT, [](Call call) { call.Game.Shot(call.With.Text()); }},
     {"quit", 0, [](Call call) { call.Game.Quit(); }},
 };

@@ -7,7 +7,11 @@
 
 #include "app/application.h"
 #include "core/game.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "core/save/game_state_manager.h"
 #include "engine/events/event_broadcaster.h"
+#include "platform/formats/nrbf.h"
 #include "platform/graphics/png.h"
 #include "platform/host/headless_host.h"
 
@@ -31,6 +35,12 @@ Driver::Driver(DriverOptions options) : Options(std::move(options)) {
 }
 
 Driver::~Driver() = default;
+
+void Driver::InstallSave(const GameState& state) {
+    DataFolder data(Options.Host.DataDir);
+    if (!data.Write(GameStateManager::FILE_NAME, Nrbf::Write(state)))
+        throw DriverError("cannot install the save");
+}
 
 void Driver::Launch() {
     if (_application) throw DriverError("the game is already running");
@@ -148,6 +158,12 @@ void Driver::SendEvent(std::string_view name) {
     if (events.HasPayload(name)) throw DriverError(fmt::format("the event {} needs a payload", name));
     events.Broadcast(Event<>{name});
     Frame();
+}
+
+GameState Driver::State() {
+    GameModel* model = Game::Exists() ? Game::Instance().Model : nullptr;
+    if (!model || !model->IslocalDataLoaded) throw DriverError("the game has not loaded yet");
+    return GameStateManager::GetGameState(*model);
 }
 
 std::vector<ScreenObject> Driver::Ui() {

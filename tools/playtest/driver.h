@@ -18,6 +18,7 @@ class Application;
 class GameModel;
 class HeadlessHost;
 class Sandbox;
+struct GameState;
 
 struct DriverOptions {
     HostOptions Host;  // with no `DataDir`, a temporary folder that lasts as long as the driver
@@ -44,6 +45,9 @@ public:
 
     // Read at each launch. A kill leaves the time, the screen's size and the network's state here.
     DriverOptions Options;
+
+    // Makes a record the local save. The game must not be running.
+    void InstallSave(const GameState& state);
 
     void Launch();
     void Kill();
@@ -77,6 +81,9 @@ public:
 
     // Broadcasts an event that has no payload.
     void SendEvent(std::string_view name);
+
+    // The record that a save would write now.
+    GameState State();
 
     std::vector<ScreenObject> Ui();
     std::optional<ScreenObject> Find(std::string_view name);

@@ -2,6 +2,10 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "core/save/game_state.h"
+#include "core/save/game_state_manager.h"
+#include "platform/files/files.h"
+#include "platform/formats/format_error.h"
 #include "platform/time/time_source.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -14,10 +18,21 @@ DateTime startTime(const std::string& text) {
     throw CLI::ValidationError("--now", "expected a time such as 2030-01-31T12:00:00");
 }
 
-bool playScript(const DriverOptions& options, const std::string& scriptPath) {
+GameState readRecord(const std::string& path) {
+    const auto text = ReadFile(path);
+    if (!text) throw DriverError("cannot read " + path);
+    try {
+        return GameStateManager::LoadFromJson(*text);
+    } catch (const FormatError& error) {
+        throw DriverError(path + ": " + error.what());
+    }
+}
+
+bool playScript(const DriverOptions& options, const std::string& recordPath, const std::string& scriptPath) {
     std::ifstream file(scriptPath);
     if (!scriptPath.empty() && !file) throw DriverError("cannot read " + scriptPath);
     Driver driver(options);
+    if (!recordPath.empty()) driver.InstallSave(readRecord(recordPath));
     driver.Launch();
     return RunScript(driver, scriptPath.empty() ? std::cin : file, std::cout);
 }
@@ -27,6 +42,7 @@ bool playScript(const DriverOptions& options, const std::string& scriptPath) {
 int main(int argc, char** argv) {
     DriverOptions options;
     std::string now;
+    std::string recordPath;
     std::string scriptPath;
 
     CLI::App line("Plays Zummerby with no window, one command a line, and answers each with a line of JSON.",
@@ -35,11 +51,13 @@ int main(int argc, char** argv) {
     line.add_option("--now", now, "The local time at which both clocks start")
         ->type_name("2030-01-31T12:00:00");
     line.add_flag("--development", options.Host.Development, "Behave as a development build");
+    line.add_option("--from-json", recordPath, "A save record to install as the local save first")
+        ->check(CLI::ExistingFile);
     line.add_option("script", scriptPath, "The commands; standard input by default")
         ->check(CLI::ExistingFile);
 
     return RunCommandLine(line, argc, argv, [&] {
         options.Now = startTime(now);
-        return playScript(options, scriptPath) ? 0 : 1;
+        return playScript(options, recordPath, scriptPath) ? 0 : 1;
     });
 }

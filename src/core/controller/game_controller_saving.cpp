@@ -4,6 +4,7 @@
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/numbers/decimal.h"
+#include "core/save/game_state_manager.h"
 #include "engine/engine.h"
 #include "platform/files/settings.h"
 #include "platform/system/log.h"
@@ -24,13 +25,13 @@ void GameController::listenForSaving() {
 // A model that never loaded must not take the place of the player's progress.
 void GameController::onSaveGame() {
     if (!Model().IslocalDataLoaded) return;
-    Model().StampTime();
+    GameStateManager::SaveGame(Model());
     storeSettings();
 }
 
 void GameController::onSaveGameBackup() {
     if (!Model().IslocalDataLoaded) return;
-    Model().StampTime();
+    GameStateManager::SaveGameBackup(Model());
     storeSettings();
 }
 

@@ -7,6 +7,7 @@
 #include "core/events/game_events.h"
 #include "core/events/hot_offer_events.h"
 #include "core/model/game_model.h"
+#include "core/save/game_state_manager.h"
 #include "engine/engine.h"
 
 namespace {
@@ -65,6 +66,7 @@ void GameModel::SetData(BalanceTables tables) {
     buildShop();
 
     IsTimeAwayUncredited = true;
+    GameStateManager::LoadGame(*this);
     markUsedOffers();
     Broadcast(HotOfferEvents::ACTIVATE_DURABLE_BONUSES);
 

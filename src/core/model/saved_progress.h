@@ -10,6 +10,7 @@
 #include "core/model/game_rules.h"
 #include "core/numbers/big_double.h"
 #include "platform/time/date_time.h"
+#include "shell/localization/language.h"
 
 // The plain fields of the model that the save keeps, with the values of a new game. Times are in seconds,
 // and dates are on the uptime clock unless noted.
@@ -21,7 +22,8 @@ struct SavedProgress {
     DateTime LastTimeStamp;  // time away is counted from here
     DateTime LastDailyDouble;
 
-    // The sound switches, which the audio manager reads and writes
+    // The settings, which the audio and localization managers read and write
+    Localization::Language Locale = Localization::Language::English;
     bool IsAudioEffectsOn = true;
     bool IsEmbientSoundOn = true;
 

@@ -29,7 +29,7 @@ T Read(std::string_view text) {
 
 template <class T>
 std::string Write(const T& object, Charset charset = Charset::Utf8) {
-    return Print(StoredTypeOf<T>().ToValue(&object), charset);
+    return Print(ToValue(object), charset);
 }
 
 }  // namespace Json

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "platform/formats/record.h"
+#include "platform/formats/value.h"
 #include "platform/time/date_time.h"
-
-class Value;
 
 // Describes a storable C++ type at run time. The readers and writers work from these descriptions, so
 // they are compiled once rather than once for every record.
@@ -183,4 +182,9 @@ T FromValue(const Value& value) {
     T object{};
     StoredTypeOf<T>().Fill(&object, value);
     return object;
+}
+
+template <class T>
+Value ToValue(const T& object) {
+    return StoredTypeOf<T>().ToValue(&object);
 }

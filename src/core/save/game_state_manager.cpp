@@ -1,0 +1,102 @@
+#include "core/save/game_state_manager.h"
+
+#include <optional>
+
+#include "core/events/analytics_events.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "engine/engine.h"
+#include "engine/events/event_broadcaster.h"
+#include "platform/files/data_folder.h"
+#include "platform/formats/json.h"
+#include "platform/formats/nrbf.h"
+#include "platform/system/log.h"
+
+namespace {
+
+struct SaveFile {
+    std::string_view Name;
+    std::string_view WrittenMessage;
+    Event<> WriteFailed;
+    std::string_view CorruptedMessage;
+    Event<> Corrupted;
+};
+
+constexpr SaveFile MAIN_FILE{
+    .Name = GameStateManager::FILE_NAME,
+    .WrittenMessage = "Game saved to file",
+    .WriteFailed = AnalyticsEvents::SAVE_FILE_WRITE_FAILED,
+    .CorruptedMessage = "Game state file was corrupted. trying to load backup file.",
+    .Corrupted = AnalyticsEvents::SAVE_FILE_CORRUPTED,
+};
+
+constexpr SaveFile BACKUP_FILE{
+    .Name = GameStateManager::FILE_NAME_BACKUP,
+    .WrittenMessage = "Game saved to backup file",
+    .WriteFailed = AnalyticsEvents::BACKUP_SAVE_FILE_WRITE_FAILED,
+    .CorruptedMessage =
+        "Game state backup file was corrupted. Initializing the game from the very beginning.",
+    .Corrupted = AnalyticsEvents::BACKUP_SAVE_FILE_CORRUPTED,
+};
+
+void writeSave(const SaveFile& file, const GameState& state) {
+    if (Engine::Get().Host().Data.Write(file.Name, Nrbf::Write(state))) {
+        Log::Info("{}", file.WrittenMessage);
+    } else {
+        Broadcast(file.WriteFailed);
+    }
+}
+
+// Nothing when the file is absent or unreadable.
+std::optional<GameState> readSave(const SaveFile& file) {
+    DataFolder& data = Engine::Get().Host().Data;
+    if (!data.Exists(file.Name)) return std::nullopt;
+    try {
+        const std::optional<std::string> bytes = data.Read(file.Name);
+        if (!bytes) throw FormatError("the file cannot be read");
+        return Nrbf::Read<GameState>(*bytes);
+    } catch (const FormatError& error) {
+        Log::Error("{}: {}", file.Name, error.what());
+    }
+    // The next save would replace what may still be rescued.
+    data.MoveAside(file.Name);
+    Broadcast(file.Corrupted);
+    Log::Error("{}", file.CorruptedMessage);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void GameStateManager::SaveGame(GameModel& model) {
+    writeSave(MAIN_FILE, GetGameState(model));
+}
+
+void GameStateManager::SaveGameBackup(GameModel& model) {
+    writeSave(BACKUP_FILE, GetGameState(model));
+}
+
+void GameStateManager::LoadGame(GameModel& model) {
+    if (model.CloudGameState) {
+        setValues(model, *model.CloudGameState);
+    } else if (auto state = readSave(MAIN_FILE)) {
+        setValues(model, std::move(*state));
+        SaveGameBackup(model);
+    } else {
+        LoadGameFromBackup(model);
+    }
+}
+
+void GameStateManager::LoadGameFromBackup(GameModel& model) {
+    if (auto state = readSave(BACKUP_FILE)) setValues(model, std::move(*state));
+}
+
+std::string GameStateManager::SaveToJson(GameModel& model) {
+    return Json::Write(GetGameState(model), Json::Charset::Ascii);
+}
+
+GameState GameStateManager::LoadFromJson(std::string_view text) {
+    const Value record = Json::Parse(text);
+    // Read as a record, null would be a new game, and could take the place of the player's progress.
+    if (record.IsNull()) throw FormatError("expected a save record");
+    return FromValue<GameState>(record);
+}

@@ -1,0 +1,97 @@
+#include "core/config/game_config.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "core/save/game_state_manager.h"
+#include "core/save/game_state_repair.h"
+#include "core/save/shared_fields.h"
+#include "engine/engine.h"
+#include "platform/system/device.h"
+
+namespace {
+
+// Free crystals begin once more slots than this have been active.
+constexpr int SLOTS_BEFORE_FREE_CRYSTALS = 4;
+
+constexpr auto TO_RECORD = []<class T>(T& stored, const T& live) { stored = live; };
+constexpr auto TO_MODEL = []<class T>(const T& stored, T& live) { live = stored; };
+
+void recordSlots(GameState& state, const GameModel& model) {
+    for (const SlotModel& slot : model.Slots) PairSlotFields(state.Slots.emplace_back(), slot, TO_RECORD);
+}
+
+void recordAnimals(GameState& state, const GameModel& model) {
+    for (const AnimalsSettingsData& animal : model.AnimalsSettings) {
+        AnimalState& stored = state.Animals.emplace_back();
+        PairAnimalFields(stored, animal, TO_RECORD);
+        stored.IsDiscovered = animal.IsDiscovered(model.GachaBonusSettings);
+    }
+}
+
+void recordOrigin(GameState& state, const GameModel& model) {
+    state.BuildNum = GameConfig::BUILD_NUMBER;
+    state.SaveVersion = GameConfig::SAVE_VERSION;
+    state.DeviceID = Engine::Get().Host().Device.Identifier();
+    state.FacebookUserId = model.FacebookUserId;
+    state.FacebookUserName = model.FacebookUserName;
+    state.FacebookUserEmail = model.FacebookUserEmail;
+}
+
+void applySlots(const GameState& state, GameModel& model) {
+    for (std::size_t i = 0; i < state.Slots.size(); ++i)
+        PairSlotFields(state.Slots[i], model.Slots[i], TO_MODEL);
+}
+
+// Whether an animal has been placed is worked out first for the sake of those that the save does not list.
+void applyAnimals(const GameState& state, std::vector<AnimalsSettingsData>& animals) {
+    for (AnimalsSettingsData& animal : animals) {
+        if (animal.IsDefault() && animal.SlotId < state.MostSlotsUnlocked) animal.IsActivated = true;
+    }
+    for (const SlotState& slot : state.Slots) {
+        if (slot.IsActive) animals[slot.AnimalId].IsActivated = true;
+    }
+    for (std::size_t i = 0; i < state.Animals.size(); ++i)
+        PairAnimalFields(state.Animals[i], animals[i], TO_MODEL);
+}
+
+void applyAmounts(const GameState& state, GameModel& model) {
+    model.SetSoftCurrency(state.SoftValue);
+    model.SetHardValue(state.HardValue);
+    model.SetResetValue(state.ResetValue);
+    model.SetPlayerXP(state.PlayerXP);
+}
+
+}  // namespace
+
+GameState GameStateManager::GetGameState(GameModel& model) {
+    model.StampTime();
+
+    GameState state;
+    recordOrigin(state, model);
+    PairGameFields(state, model, TO_RECORD);
+    state.CurrentTutorilStep = static_cast<std::int32_t>(model.CurrentTutorialStep);
+    state.SoftValue = model.SoftCurrency();
+    state.HardValue = model.HardValue();
+    state.ResetValue = model.ResetValue();
+    state.PlayerXP = model.PlayerXP();
+    state.DailyTasks = model.DailyTasks;
+    recordSlots(state, model);
+    recordAnimals(state, model);
+    return state;
+}
+
+void GameStateManager::setValues(GameModel& model, GameState state) {
+    UpgradeGameState(state);
+    RepairGameState(state, model);
+
+    model.SaveVersion = state.SaveVersion;
+    PairGameFields(state, model, TO_MODEL);
+    model.CurrentTutorialStep = static_cast<TutorialSteps>(state.CurrentTutorilStep);
+    if (state.SaveVersion >= FIRST_VERSION_WITH_TASKS) model.DailyTasks = state.DailyTasks;
+    if (model.NumMaxActiveSlots > SLOTS_BEFORE_FREE_CRYSTALS && !model.IsFreeCrystalsFirstActivated) {
+        model.IsFreeCrystalsFirstActivated = true;
+        model.IsFreeCrystalsActive = true;
+    }
+    applySlots(state, model);
+    applyAnimals(state, model.AnimalsSettings);
+    applyAmounts(state, model);
+}

@@ -1,0 +1,61 @@
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "play/game_test.h"
+
+// A home whose first slot works by itself.
+class SavingTest : public GameTest {
+protected:
+    SavingTest() {
+        InstallSave({.SaveVersion = 493,
+                     .Locale = Localization::Language::English,
+                     .IsFirstRun = false,
+                     .IsTutorialPassed = true,
+                     .HardValue = 70,
+                     .Slots = {{.NumUnits = 5, .IsActive = true, .IsAutomated = true, .AnimalId = 0}}});
+        Start();
+    }
+
+    // The coins that the slot has made, collected or not, and what it makes in that long away.
+    double Earned() { return (State().SoftValue + State().Slots[0].SoftValue).ToDouble(); }
+    double IncomeAway(double seconds) {
+        return Model()
+            .Slots[0]
+            .PredictCoinsProduction(TimeSpan::FromSeconds(seconds), false, true)
+            .ToDouble();
+    }
+};
+
+TEST_F(SavingTest, ARestartHoldsTheSameRecordPlusTheIncomeOfTheTimeAway) {
+    EXPECT_LT(Earned(), IncomeAway(600)) << "a save without a stamp earns nothing";
+    Model().GachaPackages = 3;
+    const GameState before = State();
+    const double earned = Earned();
+    Quit();
+    Restart(86400);
+
+    const GameState after = State();
+    EXPECT_NEAR(Earned() - earned, IncomeAway(86400), IncomeAway(600));
+    EXPECT_EQ(after.NumAppLaunces, before.NumAppLaunces + 1);
+    EXPECT_EQ(after.HardValue, 70);
+    EXPECT_EQ(after.Packages, 3);
+    EXPECT_EQ(after.Animals, before.Animals);
+}
+
+TEST_F(SavingTest, ACrashKeepsTheLastAutosaveAndPaysNoTimeTwice) {
+    Model().GachaPackages = 3;
+    Wait(GameRules::SaveGameStateMaxTime * 5 + 1);
+    Restart();
+
+    EXPECT_EQ(State().Packages, 3);
+    EXPECT_LT(Model().HoursFromLastQuit * 3600, 2 * GameRules::SaveGameStateMaxTime);
+}
+
+TEST_F(SavingTest, ACrashDuringTheStartLosesNoneOfTheTimeAway) {
+    Quit();
+    Relaunch(86400);
+    Wait(0.1);
+    SendEvent("save.game");
+    Restart();
+
+    EXPECT_NEAR(Model().HoursFromLastQuit, 24, 0.1);
+}

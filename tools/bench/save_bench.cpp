@@ -1,0 +1,32 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/grown_home.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state_manager.h"
+#include "platform/host/headless_host.h"
+
+// A save should cost at most twice what the disk alone takes for its bytes.
+namespace {
+
+void Save(benchmark::State& state) {
+    GrownHome home;
+    for ([[maybe_unused]] auto round : state) {
+        GameStateManager::SaveGame(GameModel::Model());
+        home.Logged.Clear();
+    }
+}
+
+// The same bytes, written, synced and renamed.
+void BareWrite(benchmark::State& state) {
+    GrownHome home;
+    DataFolder& data = home.Game.Host().Platform().Data;
+    GameStateManager::SaveGame(GameModel::Model());
+    const std::string bytes = data.Read(GameStateManager::FILE_NAME).value();
+    for ([[maybe_unused]] auto round : state) data.Write(GameStateManager::FILE_NAME, bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

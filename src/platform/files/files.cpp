@@ -61,14 +61,16 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (std::min(static_cast<std::size_t>(status.st_size), limit) > LARGEST_FILE) return std::nullopt;
 
+    // The size is no more than a hint: the system's own files report none.
     std::string bytes;
     char chunk[16384];
     while (bytes.size() < limit) {
         const std::size_t wanted = std::min(sizeof chunk, limit - bytes.size());
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), chunk, wanted));
         if (count == 0) break;
-        if (count < 0 || bytes.size() >= LARGEST_FILE) return std::nullopt;
+        if (count < 0) return std::nullopt;
         bytes.append(chunk, static_cast<std::size_t>(count));
     }
     return bytes;

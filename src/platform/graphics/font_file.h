@@ -25,7 +25,7 @@ public:
     GlyphBitmap Glyph(char32_t character, int pixelSize);
 
 private:
-    int pairWidth(char32_t left, char32_t right, bool kerned);
+    int measureKerning(char32_t left, char32_t right) const;
     void close();
 
     TTF_Font* _measuring = nullptr;

@@ -1,0 +1,97 @@
+#include "platform/files/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/files/data_folder.h"
+#include "platform/files/settings.h"
+#include "platform/files/temporary_folder.h"
+#include "support/checked_log.h"
+
+namespace {
+
+class Files : public testing::Test {
+protected:
+    long FileCount() const { return std::distance(std::filesystem::directory_iterator(Data.Path()), {}); }
+
+    CheckedLog Logged;
+    TemporaryFolder Folder;
+    DataFolder Data{Folder.PathOf("not/yet/there")};
+};
+
+}  // namespace
+
+TEST_F(Files, AWriteReplacesTheWholeFileAndIsPrivate) {
+    const std::string bytes = std::string(40000, '\0') + "end";
+    ASSERT_TRUE(Data.Write("save", bytes + bytes));
+    ASSERT_TRUE(Data.Write("save", bytes));
+    EXPECT_EQ(Data.Read("save"), bytes);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(Data.PathOf("save")).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
+    Logged.ExpectError("No space left");
+    Data.Write("save", "old");
+    for (FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+        const FileFaults faults([failing](FileStep step, const std::string&) { return step == failing; });
+        EXPECT_FALSE(Data.Write("save", "new"));
+        EXPECT_EQ(Data.Read("save"), "old");
+        EXPECT_EQ(FileCount(), 1);
+    }
+}
+
+TEST_F(Files, APipeOrAHugeFileIsNotRead) {
+    mkfifo(Data.PathOf("pipe").c_str(), S_IRWXU);
+    Data.Write("huge", "");
+    std::filesystem::resize_file(Data.PathOf("huge"), LARGEST_FILE + 1);
+    for (const char* name : {"pipe", "huge"}) {
+        EXPECT_TRUE(Data.Exists(name));
+        EXPECT_FALSE(Data.Read(name)) << name;
+    }
+    EXPECT_EQ(ReadFile(Data.PathOf("huge"), 3), std::string(3, '\0'));
+}
+
+TEST_F(Files, MovingAsideOverwritesNothing) {
+    for (const char* bytes : {"first", "second"}) {
+        Data.Write("save", bytes);
+        EXPECT_TRUE(Data.MoveAside("save"));
+    }
+    EXPECT_FALSE(Data.Exists("save"));
+    EXPECT_EQ(Data.Read("save.unreadable"), "first");
+    EXPECT_EQ(Data.Read("save.unreadable.2"), "second");
+}
+
+TEST_F(Files, AFolderServesOneGameAtATime) {
+    const std::string path = Folder.PathOf("contested");
+    {
+        const DataFolder first(path);
+        EXPECT_THROW(DataFolder{path}, std::runtime_error);
+        EXPECT_THROW(DataFolder{path + "/."}, std::runtime_error) << "a refusal must not lift the lock";
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+TEST_F(Files, SettingsLastOnceFlushedAndAFailedFlushIsRepeated) {
+    Logged.ExpectError("settings.ini");
+    Settings settings(Data);
+    settings.SetInt("locale", 30);
+    {
+        const FileFaults faults([](FileStep, const std::string&) { return true; });
+        EXPECT_FALSE(settings.Flush());
+    }
+    EXPECT_FALSE(Settings(Data).GetInt("locale"));
+    EXPECT_TRUE(settings.Flush());
+    EXPECT_EQ(Settings(Data).GetInt("locale"), 30);
+}
+
+TEST_F(Files, ADamagedSettingCostsOnlyItself) {
+    Data.Write("settings.ini", "junk\nhuge=99999999999\nhalf=1x\nempty=\nlocale=-4");
+    const Settings settings(Data);
+    EXPECT_EQ(settings.GetInt("locale"), -4);
+    for (const char* name : {"junk", "huge", "half", "empty"}) EXPECT_FALSE(settings.GetInt(name)) << name;
+}

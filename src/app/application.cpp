@@ -4,10 +4,13 @@
 
 #include "app/game_scene.h"
 #include "app/outside_world.h"
+#include "app/templates.h"
 #include "core/model/game_model.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "platform/files/files.h"
 #include "platform/files/resources.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ Application::Application(Platform& platform, const ApplicationOptions& options)
     : _engine(platform, options.ScreenSize) {
     requireResources(platform.Resources);
     _sandbox = &ConnectOutsideServices(options.CloudDir);
+    RegisterTemplates(_engine.Templates());
+    _engine.Tree().Survivors().AddChild("Localization").Add<Localization::LocalizationManager>();
     _engine.Scenes().Register(GAME_SCENE, BuildGameScene);
     _engine.Scenes().Load(GAME_SCENE);
 }

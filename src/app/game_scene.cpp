@@ -6,12 +6,18 @@
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
+#include "shell/main_view/main_screen.h"
 
 // Components start in the order in which they are added, and the game relies on this one: the views, the
 // slot economy, the other controllers, and last the model, whose start announces the loaded game to them all.
 void BuildGameScene(Scene& scene) {
     GameObject& root = scene.World.AddChild("Game");
     Game& game = root.Add<Game>();
+    game.View = &root.Add<GameView>();
+    root.AddChild("Audio").Add<AudioManager>();
+    BuildMainScreen(*game.View, scene);
 
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();

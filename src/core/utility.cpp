@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "platform/system/device.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -16,11 +17,20 @@ struct TimeUnits {
 };
 
 constexpr TimeUnits LATIN_UNITS{"h", "m", "s"};
+constexpr TimeUnits RUSSIAN_UNITS{"ч", "м", "с"};
+
+const TimeUnits& currentUnits() {
+    using Localization::LocalizationManager;
+    const bool isRussian =
+        LocalizationManager::Exists() &&
+        LocalizationManager::Instance().CurrentLocalization() == Localization::Language::Russian;
+    return isRussian ? RUSSIAN_UNITS : LATIN_UNITS;
+}
 
 }  // namespace
 
 std::string Utility::SecondsToString(double seconds) {
-    const TimeUnits& units = LATIN_UNITS;
+    const TimeUnits& units = currentUnits();
     const double whole = seconds > 0 ? std::floor(seconds) : 0;
     const double hours = std::floor(whole / 3600);
     const double minutes = std::floor(std::fmod(whole, 3600) / 60);

@@ -47,6 +47,7 @@ Engine::Engine(Platform& platform, PixelSize screenSize)
 }
 
 Engine::~Engine() {
+    _systems->Events.Cleanup();
     _systems->Tree.DestroyAll();
     _systems.reset();
     _current = nullptr;

@@ -6,7 +6,9 @@
 #include "core/economy/slot_controller.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "shell/main_view/game_view.h"
 
 void GameController::OnStart() {
     SlotController = Object().Get<::SlotController>();
@@ -26,4 +28,14 @@ void GameController::OnUpdate(float deltaTime) {
         Broadcast(GameEvents::LEVEL_UP);
 
     updateTimers(deltaTime);
+    offerExitOnBack();
+}
+
+// A popup or the shop that has just closed on this key has claimed it.
+void GameController::offerExitOnBack() {
+    const GameModel& model = Model();
+    if (!Input::Get().IsBackUnclaimed()) return;
+    if (model.IsResetSlotsModeActive || model.IsShopActive || model.IsPopupDisplayed || model.IsGachaActive)
+        return;
+    View().ShowExitPopup();
 }

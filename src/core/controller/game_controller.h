@@ -18,6 +18,8 @@ public:
     ::SlotController* SlotController = nullptr;
 
 private:
+    void offerExitOnBack();
+
     // Start-up, and the same again for a save from the cloud: game_controller_startup.cpp
     void listenForStartup();
     void onModelDataLoaded();

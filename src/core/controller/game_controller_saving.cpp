@@ -6,8 +6,8 @@
 #include "core/numbers/decimal.h"
 #include "core/save/game_state_manager.h"
 #include "engine/engine.h"
-#include "platform/files/settings.h"
 #include "platform/system/log.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void GameController::saveOnLeaving() {
 }
 
 void GameController::storeSettings() {
-    Engine::Get().Host().Settings.Flush();
+    Localization::LocalizationManager::Instance().StoreLocale();
 }
 
 void GameController::OnPause(bool paused) {

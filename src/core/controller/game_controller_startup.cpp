@@ -5,6 +5,8 @@
 #include "core/model/game_model.h"
 #include "engine/engine.h"
 #include "platform/time/device_clock.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ Routine GameController::startGame() {
     ++Model().NumApplicationLaunches;
     Model().LastRunDate = Engine::Get().Host().Clock.Now();
 
+    while (!Localization::LocalizationManager::Instance().IsReady()) co_await NextFrame();
     co_await Seconds(SHOP_SETTLING_TIME);
     co_await Seconds(SLOTS_SETTLING_TIME);
 
@@ -58,4 +61,5 @@ void GameController::welcomeBack() {
 void GameController::openGame() {
     Model().NumActiveSlots = Model().CountActiveSlots();
     Model().IsInitialized = true;
+    AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);
 }

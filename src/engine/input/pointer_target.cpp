@@ -6,7 +6,7 @@
 namespace {
 
 PointerTarget* HitTest(const GameObject& object, const Placement& parent, Vec2 point) {
-    if (!object.IsActive() || object.Alpha <= 0) return nullptr;
+    if (!object.IsActive() || object.Alpha * object.Pose.Alpha <= 0) return nullptr;
     const GameObject::Children& children = object.GetChildren();
     if (children.empty() && !object.GetPointerTarget()) return nullptr;
 

@@ -23,6 +23,12 @@ void Animator::SetTrigger(std::string_view trigger) {
     }
 }
 
+void Animator::SkipToEnd() {
+    if (!_current) return;
+    _time = _current->_length;
+    _current->pose(_time);
+}
+
 float Animator::NormalizedTime() const {
     return _current && _current->_length > 0 ? static_cast<float>(_laps) + _time / _current->_length : 0;
 }

@@ -20,6 +20,9 @@ public:
     // Takes the current state's transition of that name, if it has one.
     void SetTrigger(std::string_view trigger);
 
+    // Takes the current state's last pose at once, without its actions.
+    void SkipToEnd();
+
     bool IsIn(std::string_view name) const { return _current && _current->_name == name; }
 
     // 1 at the end of the current state; it goes on growing after that, and with every loop.

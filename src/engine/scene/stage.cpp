@@ -105,7 +105,9 @@ void Stage::retire(GameObject& object) {
 }
 
 void Stage::DestroyAll() {
-    for (GameObject* root : {&_world, &_canvas, &_survivors}) root->DestroyChildren();
+    // Everything is disabled while all that it may look at is still there.
+    _root.SetActive(false);
+    for (GameObject* root : {&_canvas, &_world, &_survivors}) root->DestroyChildren();
     DestroyCondemned();
 }
 

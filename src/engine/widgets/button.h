@@ -11,6 +11,8 @@ public:
 
     Signal<> OnClick;
 
+    GameObject& Face() const { return *_face; }
+
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 

@@ -111,7 +111,7 @@ void Text::stamp(const Rect& box, float density) {
     _stamps.clear();
     if (_style.Outline > 0) stampLines(box, density, _style.Outline);
     _outlineStamps = _stamps.size();
-    stampLines(box, density, 0);
+    stampLines(box, density, _style.Weight);
 }
 
 void Text::stampLines(const Rect& box, float density, float outline) {

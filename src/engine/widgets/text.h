@@ -13,7 +13,8 @@ enum class Align { Start, Centre, End };
 struct TextStyle {
     float Size = 40;
     ::Color Color;
-    float Outline = 0;  // as a fraction of the size
+    float Weight = 0;  // these two fatten the letters, by fractions of the size
+    float Outline = 0;
     ::Color OutlineColor{0, 0, 0};
     Align Horizontal = Align::Centre;
     Align Vertical = Align::Centre;

@@ -1,0 +1,95 @@
+#include "shell/hud/dashboard.h"
+
+#include "shell/hud/hud_button.h"
+#include "shell/main_view/game_view.h"
+#include "shell/widgets/switch.h"
+
+namespace {
+
+constexpr float BAR_Y = -68;
+constexpr float BAR_HEIGHT = 84;
+constexpr float SIDE_X = 102;
+constexpr Vec2 SIDE_BUTTON{148, 152};
+
+CurrencyCounter AddCounter(GameObject& block, std::string_view icon, bool hasButton) {
+    const float width = block.Size().X;
+    AddPill(block, {{20, 0}, {width - 40, BAR_HEIGHT}});
+    GameObject& coin = AddImage(block, {{50, 0}, {112, 112}, "imgCoin", Anchors::LEFT}, icon).Object();
+    const float room = width - (hasButton ? 202.F : 145.F);
+    const Spot figure{{120 + room / 2, 0}, {room, 60}, "Value", Anchors::LEFT};
+    return {&coin, &AddValue(block, figure, TextStyles::FIGURE.Sized(46).Aligned(Align::Start))};
+}
+
+Button& AddPlusButton(GameObject& block, std::string_view name) {
+    return AddIconButton(block, {{-43, 0}, {66, 66}, name, Anchors::RIGHT}, "plus", "round_green");
+}
+
+Spot OnLeft(float y, std::string_view name) {
+    return {{SIDE_X, y}, SIDE_BUTTON, name, Anchors::BOTTOM_LEFT};
+}
+
+Spot OnRight(float y, std::string_view name) {
+    return {{-SIDE_X, y}, SIDE_BUTTON, name, y < 0 ? Anchors::TOP_RIGHT : Anchors::BOTTOM_RIGHT};
+}
+
+Switch& AddEditButton(GameObject& parent) {
+    const Spot place{{-SIDE_X, 108}, {164, 172}, "EditButton", Anchors::BOTTOM_RIGHT};
+    auto& button = AddHudButton<Switch>(parent, {place, {}, {}, "EditBtnShowUp", "EditBtnExit"});
+    const auto addLook = [&button, &place](std::string_view name, std::string_view face,
+                                           std::string_view icon) {
+        GameObject& look = AddImage(button.Face(), {{}, place.Size, name}, face).Object();
+        AddImage(look, {{0, 6}, place.Size * 0.68F}, icon);
+        return &look;
+    };
+    button.SwitchOffGO = addLook("imgBG_off", Faces::GREEN, "upgrade");
+    button.SwitchOnGO = addLook("imgBG_on", Faces::YELLOW, "check");
+    button.GreysOut = false;
+    return button;
+}
+
+}  // namespace
+
+void BuildDashboard(GameView& view, GameObject& parent) {
+    view.IdleIncomeSpeedGO =
+        &AddObject(parent, {{-250, -135}, {280, MIN_TOUCH_SIZE}, "IdleIncomeSpeed", Anchors::TOP});
+
+    view.SoftCurrencyGO = &AddObject(parent, {{-275, BAR_Y}, {420, 100}, "SoftCurrency", Anchors::TOP});
+    view.SoftCounter = AddCounter(*view.SoftCurrencyGO, "coin", true);
+    view.BuySoftCurrency = &AddPlusButton(*view.SoftCurrencyGO, "BuySoftCurrency");
+
+    const PlainButton<> hearts =
+        AddPlainButton(parent, {{150, BAR_Y}, {350, 100}, "ResetCurrency", Anchors::TOP}, {});
+    view.ResetCurrencyHelp = &hearts.Control;
+    view.ResetCurrencyGO = &hearts.Control.Object();
+    view.ResetCounter = AddCounter(hearts.Face, "heart", false);
+
+    view.HardCurrencyGO = &AddObject(parent, {{555, BAR_Y}, {390, 100}, "HardCurrency", Anchors::TOP});
+    view.HardCounter = AddCounter(*view.HardCurrencyGO, "crystal", true);
+    view.BuyHardCurrency = &AddPlusButton(*view.HardCurrencyGO, "BuyHardCurrency");
+}
+
+void BuildLevelBar(GameView& view, GameObject& parent) {
+    GameObject& widget = AddObject(parent, {{240, BAR_Y}, {440, 120}, "PlayerLevel", Anchors::TOP_LEFT});
+    view.PlayerLevelContainerGO = &widget;
+    view.PlayerLevelProgress = &AddProgressBar(widget, {{35, 0}, {360, 56}, "Bar"}, Palette::PACKAGE);
+    GameObject& star = AddImage(widget, {{-155, 2}, {134, 134}, "Star"}, "star").Object();
+    view.PlayerLevelText = &AddValue(star, {{0, -6}, {66, 50}, "Level"}, TextStyles::FIGURE.Sized(42));
+}
+
+void BuildSideButtons(GameView& view, GameObject& parent) {
+    view.ResetButton = &AddHudButton(
+        parent, {OnLeft(106, "ResetButton"), Faces::PINK, "heart", "ResetBtnShowUp", "ResetBtnExit"});
+    view.DailyRewardButton = &AddHudButton(parent, {OnLeft(330, "DailyRewardsButton"), Faces::CREAM,
+                                                    "calendar", "ResetBtnShowUp", "ResetBtnExit"});
+    view.DailyTasksButton = &AddHudButton(parent, {OnLeft(500, "DailyTasksButton"), Faces::CREAM, "tasks"});
+    view.InviteFriendsButton =
+        &AddHudButton(parent, {OnLeft(670, "InviteFriendsButton"), Faces::CREAM, "friends"});
+
+    view.EditButton = &AddEditButton(parent);
+    view.ShopButton = &AddHudButton(parent, {OnRight(290, "ShopButton"), Faces::BLUE, "shop"});
+    view.GachaButton = &AddHudButton(parent, {OnRight(460, "GachaButton"), Faces::CREAM, "package"});
+    view.ShortTermBonusButton = &AddHudButton(parent, {OnRight(-272, "ShortTermBonusButton"), Faces::YELLOW,
+                                                       "lollipop", "ShortTermShowUp", "ShortTermExit"});
+    view.SubscriptionButton =
+        &AddHudButton(parent, {OnRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
+}

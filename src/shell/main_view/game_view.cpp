@@ -1,0 +1,83 @@
+#include "shell/main_view/game_view.h"
+
+#include "core/model/game_model.h"
+#include "engine/engine.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "shell/main_view/screen_fit.h"
+#include "shell/popups/pop_up_container_view.h"
+
+void GameView::OnStart() {
+    fitScreen();
+    addHudListeners();
+    Model().CurrencyGrew.Add(*this, &GameView::onCurrencyGrew);
+}
+
+void GameView::OnUpdate(float /*deltaTime*/) {
+    updateCounters();
+    PopupBackroundImageGO->SetActive(Model().IsPopupDisplayed);
+}
+
+void GameView::fitScreen() {
+    Camera& camera = Engine::Get().Camera();
+    const ScreenFit fit = ScreenFit::For(camera.Aspect());
+    camera.SetOrthographicSize(fit.CameraSize);
+    camera.SetPosition({0, fit.CameraY});
+    for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO}) layer->Zoomed(fit.BoardZoom);
+    for (GameObject* layer : {SlotsUIGO, BoardUIGO}) layer->Zoomed(fit.OverlayZoom).At(0, fit.OverlayY);
+    for (GameObject* layer : ScaledWithPopups) layer->Zoomed(fit.PopupZoom);
+}
+
+void GameView::HideUI(std::string_view message) {
+    HideDashboard();
+    SlotsUIGO->SetActive(false);
+    SlotsGO->SetActive(false);
+    if (Model().IsEditModeActive) return;
+
+    HidePlayerLevel();
+    DailyRewardButton->Object().SetActive(false);
+    if (!message.empty()) {
+        ScreenMessage->SetText(message);
+        ScreenMessage->Object().SetActive(true);
+    }
+}
+
+void GameView::ShowUI() {
+    GameModel& model = Model();
+    SlotsUIGO->SetActive(true);
+    SlotsGO->SetActive(true);
+    if (model.IsResetSlotsModeActive) return;
+
+    ShowDashboard();
+    if (model.IsShopActive) return;
+
+    model.IsUIActive = true;
+    if (model.IsEditModeActive) return;
+
+    ScreenMessage->Object().SetActive(false);
+    if (!model.IsShortTermBonusActive) ShowPlayerLevel();
+    DailyRewardButton->Object().SetActive(model.CurrentTutorialStep > TutorialSteps::LongTimeBonus);
+}
+
+void GameView::setDashboardActive(bool active) {
+    for (GameObject* block : {IdleIncomeSpeedGO, SoftCurrencyGO, HardCurrencyGO, ResetCurrencyGO})
+        block->SetActive(active);
+}
+
+void GameView::ShowPlayerLevel() {
+    PlayerLevelContainerGO->SetActive(true);
+}
+
+void GameView::HidePlayerLevel() {
+    PlayerLevelContainerGO->SetActive(false);
+}
+
+void GameView::ShowHoldOnMessage() {
+    HoldOnMessageGO->SetActive(true);
+}
+
+void GameView::HideHoldOnMessage() {
+    HoldOnMessageGO->SetActive(false);
+}

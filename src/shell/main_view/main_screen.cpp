@@ -1,0 +1,51 @@
+#include "shell/main_view/main_screen.h"
+
+#include "engine/motion/animator.h"
+#include "engine/scene/scenes.h"
+#include "shell/hud/dashboard.h"
+#include "shell/hud/hold_on_message_view.h"
+#include "shell/kit/elements.h"
+#include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
+#include "shell/popups/popup_background_view.h"
+
+namespace {
+
+void BuildBoardLayers(GameView& view, Scene& scene) {
+    view.BGGO = &scene.World.AddChild();
+    AddImage(*view.BGGO, {{}, {}, "Room"}, "room");
+    view.SlotsGO = &scene.World.AddChild("Slots");
+    view.ForegroundGO = &scene.World.AddChild();
+    view.BoardUIGO = &scene.Canvas.AddChild();
+    view.SlotsUIGO = &scene.Canvas.AddChild("SlotsUI");
+}
+
+void BuildPopupLayers(GameView& view, GameObject& canvas) {
+    GameObject& backdrop = canvas.AddChild("PopupBackground").Stretched().Hidden();
+    backdrop.Add<Image>("", Palette::BACKDROP);
+    backdrop.Add<PopupBackgroundView>();
+    backdrop.Add<Animator>().Add("ShowUp").Keys(backdrop, Channel::Alpha, {{0, 0.5F}, {0.12F, 1}});
+    view.PopupBackroundImageGO = &backdrop;
+
+    view.ScreenMessage = &AddText(canvas, {{}, {1600, 200}, "ScreenMessage"}, TextStyles::TITLE);
+    view.ScreenMessage->Object().Hidden();
+
+    GameObject& container = canvas.AddChild();
+    view.PopUpContainerView = &container.Add<PopUpContainerView>();
+    view.ScaledWithPopups.push_back(&container);
+}
+
+}  // namespace
+
+void BuildMainScreen(GameView& view, Scene& scene) {
+    BuildBoardLayers(view, scene);
+
+    view.HudGO = &scene.Canvas.AddChild().Stretched();
+    BuildLevelBar(view, *view.HudGO);
+    BuildSideButtons(view, *view.HudGO);
+
+    BuildPopupLayers(view, scene.Canvas);
+    BuildDashboard(view, scene.Canvas.AddChild().Stretched());
+    view.OverlayGO = &scene.Canvas.AddChild().Stretched();
+    view.HoldOnMessageGO = &BuildHoldOnMessage(scene.Canvas);
+}

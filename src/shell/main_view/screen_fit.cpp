@@ -1,0 +1,24 @@
+#include "shell/main_view/screen_fit.h"
+
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+
+namespace {
+
+constexpr float MIN_CAMERA_ORTHOGRAPHIC_SIZE = 7.6F;
+constexpr float MAX_CAMERA_ORTHOGRAPHIC_SIZE = 10.8F;
+constexpr float MIN_CAMERA_ASPECT = 1.6F;
+constexpr float MAX_CAMERA_ASPECT = 2.16F;
+constexpr float WIDE_CAMERA_Y = -1.3F;
+
+}  // namespace
+
+ScreenFit ScreenFit::For(float aspect) {
+    const float boardZoom = 2 * MIN_CAMERA_ORTHOGRAPHIC_SIZE * aspect * Camera::UNIT / Stage::CANVAS_WIDTH;
+    if (aspect < MIN_CAMERA_ASPECT) return {MIN_CAMERA_ORTHOGRAPHIC_SIZE, 0, boardZoom, 1, 0, 1};
+
+    const float size = MAX_CAMERA_ORTHOGRAPHIC_SIZE * aspect / MAX_CAMERA_ASPECT;
+    const float overlayZoom = MIN_CAMERA_ORTHOGRAPHIC_SIZE / size;
+    const float overlayY = -WIDE_CAMERA_Y * Camera::UNIT / boardZoom * overlayZoom;
+    return {size, WIDE_CAMERA_Y, boardZoom, overlayZoom, overlayY, MIN_CAMERA_ASPECT / aspect};
+}

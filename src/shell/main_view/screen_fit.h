@@ -1,0 +1,17 @@
+#pragma once
+
+// How the board, its overlays and the popups are sized for a screen of some width over height. Up to 1.6 the
+// board is as wide as the screen; beyond that the camera draws back and looks a little lower.
+struct ScreenFit {
+    static ScreenFit For(float aspect);
+
+    float CameraSize;
+    float CameraY;
+    float BoardZoom;
+
+    // These two put the canvas's overlays exactly on the board.
+    float OverlayZoom;
+    float OverlayY;
+
+    float PopupZoom;
+};

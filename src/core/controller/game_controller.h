@@ -27,6 +27,7 @@ private:
     void welcomeNewPlayer();
     void welcomeBack();
     void openGame();
+    void onLoadFromCloud();
 
     // Saving, pausing and quitting: game_controller_saving.cpp
     void listenForSaving();

@@ -1,8 +1,10 @@
+#include "core/config/game_config.h"
 #include "core/controller/game_controller.h"
 #include "core/events/analytics_events.h"
 #include "core/events/game_events.h"
 #include "core/events/hot_offer_events.h"
 #include "core/model/game_model.h"
+#include "core/save/game_state.h"
 #include "engine/engine.h"
 #include "platform/time/device_clock.h"
 #include "shell/audio/audio_manager.h"
@@ -19,6 +21,7 @@ constexpr double SLOTS_SETTLING_TIME = 0.7;
 void GameController::listenForStartup() {
     Listen(GameEvents::MODEL_DATA_LOADED, &GameController::onModelDataLoaded);
     Listen(GameEvents::LOGOUT_FACEBOOK, [] { Model().CloudGameState.reset(); });
+    Listen(GameEvents::LOAD_FROM_CLOUD, &GameController::onLoadFromCloud);
 }
 
 void GameController::onModelDataLoaded() {
@@ -62,4 +65,11 @@ void GameController::openGame() {
     Model().NumActiveSlots = Model().CountActiveSlots();
     Model().IsInitialized = true;
     AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);
+}
+
+void GameController::onLoadFromCloud() {
+    const GameState* copy = Model().CloudGameState.get();
+    if (!copy || copy->SaveVersion > GameConfig::SAVE_VERSION) return;
+    Model().LoadBalance();
+    Broadcast(GameEvents::SAVE_GAME);
 }

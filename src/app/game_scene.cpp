@@ -9,10 +9,12 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
+#include "slots/animals/animal_pictures.h"
 
 // Components start in the order in which they are added, and the game relies on this one: the views, the
 // slot economy, the other controllers, and last the model, whose start announces the loaded game to them all.
 void BuildGameScene(Scene& scene) {
+    RegisterAnimalPictures();
     GameObject& root = scene.World.AddChild("Game");
     Game& game = root.Add<Game>();
     game.View = &root.Add<GameView>();

@@ -16,6 +16,9 @@ void GameController::OnStart() {
 
     listenForStartup();
     listenForSaving();
+    listenForAds();
+    listenForGrants();
+    listenForNavigation();
 }
 
 void GameController::OnUpdate(float deltaTime) {

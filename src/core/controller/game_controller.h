@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 #include "platform/time/date_time.h"
 
@@ -13,6 +15,7 @@ public:
     void OnUpdate(float deltaTime) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnNotification(const Notification& notification) override;
 
     // A controller on the same object.
     ::SlotController* SlotController = nullptr;
@@ -51,6 +54,39 @@ private:
     void updateFreeCrystalsTimer(float deltaTime);
     void updateFriendsBoostTimer(float deltaTime);
     void updateTimeRewindForAdsTimer(float deltaTime);
+
+    // Ads: game_controller_ads.cpp
+    using RewardStep = void (GameController::*)();
+    void listenForAds();
+    void rewardOn(Event<> request, const char* placement, RewardStep reward);
+    void playRewardedAd(RewardStep reward, const char* placement);
+    static void RewardedAdFailed();
+    static void RewardedAdSkipped();
+    static void endRewardedAd();
+    void playInterstitialAd(const std::string& placement);
+    void onRewardTimeRewind();
+    void onRewindTimeRewardedVideoSuccess();
+    void onBoostFriendsBonus();
+
+    // Rewards that other features announce: game_controller_grants.cpp
+    void listenForGrants();
+    void onAddGachaPackage(int packagesNumber);
+    void onRewindTime(TimeSpan time);
+    void onCompleteTutorialStep(int stepId);
+    void onFacebookLoggedIn();
+
+    // Popups, prompts and outside pages: game_controller_navigation.cpp
+    void listenForNavigation();
+    void onShowIdleIncomeHint();
+    void onResetCurrencyHelpOpen();
+    void onShowHotOffer();
+    void onInviteFriends();
+    void onIAPInit();
+    void onShowRateusPopup();
+    void onShowRateUsOnTimer();
+    void askForRating();
+    void openRateUsLink();
+    void onOpenApplicationFBPage();
 
     // Time away: game_controller_time_away.cpp
     TimeSpan takeTimeAway();

@@ -19,12 +19,19 @@ constexpr double SLOTS_SETTLING_TIME = 0.7;
 }  // namespace
 
 void GameController::listenForStartup() {
+    // A new game keeps the preloader's language; a save brings its own.
+    auto& localization = Localization::LocalizationManager::Instance();
+    Model().Locale = localization.CurrentLocalization();
+    localization.OnChangeLocale.Add(*this,
+                                    [&localization] { Model().Locale = localization.CurrentLocalization(); });
+
     Listen(GameEvents::MODEL_DATA_LOADED, &GameController::onModelDataLoaded);
     Listen(GameEvents::LOGOUT_FACEBOOK, [] { Model().CloudGameState.reset(); });
     Listen(GameEvents::LOAD_FROM_CLOUD, &GameController::onLoadFromCloud);
 }
 
 void GameController::onModelDataLoaded() {
+    Localization::LocalizationManager::Instance().SetCurrentLocalization(Model().Locale);
     if (Model().CurrentTutorialStep == TutorialSteps::Gacha_PackageItem)
         Model().IsGachaShopFirstOpened = false;
     StartRoutine(startGame());

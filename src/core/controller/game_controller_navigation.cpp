@@ -1,0 +1,100 @@
+#include "core/config/account_settings.h"
+#include "core/controller/game_controller.h"
+#include "core/events/game_events.h"
+#include "core/events/iap_events.h"
+#include "core/events/notices.h"
+#include "core/events/popup_events.h"
+#include "core/model/game_model.h"
+#include "core/utility.h"
+#include "engine/engine.h"
+#include "platform/system/device.h"
+#include "platform/time/device_clock.h"
+#include "platform/time/uptime_clock.h"
+#include "shell/main_view/game_view.h"
+
+void GameController::listenForNavigation() {
+    const auto opens = [this](Event<> event, void (GameView::*show)()) {
+        Listen(event, [show] { (View().*show)(); });
+    };
+    opens(PopupEvents::GIVE_FEEDBACK, &GameView::ShowFeedbackPopup);
+    opens(PopupEvents::SHOW_SUBSCRIPTION_OFFER, &GameView::ShowSubscriptionPopup);
+    opens(PopupEvents::SHOW_SHORT_TERM_BONUS_POPUP, &GameView::ShowSTBStartPopUp);
+    opens(PopupEvents::SHOW_RESET_POPUP, &GameView::ShowResetAdsPopup);
+    opens(PopupEvents::SHOW_TIME_SKIP_POPUP, &GameView::ShowTimeSkipPopup);
+    opens(PopupEvents::SHOW_DAILY_REWARD_POPUP, &GameView::ShowDailyRewardsPopup);
+    opens(PopupEvents::SHOW_DAILY_TASKS_POPUP, &GameView::ShowDailyTasksPopup);
+    opens(PopupEvents::SHOW_FBCONNECT_POPUP, &GameView::ShowFBConnectPopup);
+    opens(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT, &GameView::ShowLocalOrCloudPopup);
+
+    Listen(PopupEvents::SHOW_LONG_TERM_BONUS_POPUP, [] { View().ShowLongTermBonusPopUp(false); });
+    Listen(GameEvents::SHOW_IDLE_INCOME_HINT, &GameController::onShowIdleIncomeHint);
+    Listen(PopupEvents::RESET_CURRENCY_HELP_OPEN, &GameController::onResetCurrencyHelpOpen);
+    Listen(PopupEvents::SHOW_HOT_OFFER, &GameController::onShowHotOffer);
+    Listen(PopupEvents::SHOW_INVITE_FRIENDS_POPUP, &GameController::onInviteFriends);
+    Listen(IAPEvents::IAP_INIT, &GameController::onIAPInit);
+    Listen(PopupEvents::SHOW_RATEUS_POPUP, &GameController::onShowRateusPopup);
+    Listen(PopupEvents::OPEN_APPLICATION_PAGE, &GameController::openRateUsLink);
+    Listen(PopupEvents::OPEN_APPLICATION_FB_PAGE, &GameController::onOpenApplicationFBPage);
+}
+
+void GameController::OnNotification(const Notification& notification) {
+    GameModel& model = Model();
+    if (notification.Is(Notices::SKIP_SHORT_TERM_BONUS)) model.IsSTBPopUpFirstOpened = true;
+    if (notification.Is(Notices::SKIP_LONG_TERM_BONUS)) model.IsLTBPopUpFirstOpened = true;
+    if (notification.Is(Notices::BUY_SOFT_CURRENCY)) View().ShowTBDMessage();
+}
+
+void GameController::onShowIdleIncomeHint() {
+    if (!Model().IsPopupDisplayed) View().ShowIdleIncomeHintPopup();
+}
+
+void GameController::onResetCurrencyHelpOpen() {
+    if (!Model().IsPopupDisplayed) View().ShowResetHintPopup();
+}
+
+void GameController::onShowHotOffer() {
+    if (Model().CurrentHotOffer != -1) View().ShowHotOfferPopup();
+}
+
+void GameController::onInviteFriends() {
+    Model().IsFacebookLoggedIn ? View().ShowInviteFriendsPopup() : View().ShowFBConnectPopup();
+}
+
+void GameController::onIAPInit() {
+    const GameModel& model = Model();
+    if (model.NumApplicationLaunches > 1 || model.IsSubscriptionActive || !Utility::IsNetworkReachable())
+        return;
+    Broadcast(PopupEvents::SHOW_SUBSCRIPTION_OFFER);
+}
+
+void GameController::onShowRateusPopup() {
+    askForRating();
+    Model().IsRateUsPopupFirstDisplayed = true;
+}
+
+void GameController::onShowRateUsOnTimer() {
+    GameModel& model = Model();
+    const double elapsed = (Engine::Get().Host().Uptime.Now() - model.LastRateUsPopupShow).TotalDays();
+    const int due = model.IsRateUsShownPlacement2 ? GameRules::DAYS_BETWEEN_REGULAR_RATEUS_PLACEMENT
+                                                  : GameRules::DAYS_BEFORE_SECOND_RATEUS_PLACEMENT;
+    if (!model.IsTutorialPassed || elapsed < due) return;
+    model.IsRateUsShownPlacement2 = true;
+    askForRating();
+}
+
+void GameController::askForRating() {
+    Model().LastRateUsPopupShow = Engine::Get().Host().Clock.Now();
+    View().ShowRateUsPopup(true);
+}
+
+void GameController::openRateUsLink() {
+    const Platform& host = Engine::Get().Host();
+    const AccountSettings accounts = AccountSettings::Load(host.Resources);
+    host.Device.OpenLink(accounts.StoreLink + "?id=" + accounts.ApplicationId + "&reviewId=0");
+    Model().IsRated = true;
+}
+
+void GameController::onOpenApplicationFBPage() {
+    const Platform& host = Engine::Get().Host();
+    host.Device.OpenLink(AccountSettings::Load(host.Resources).SocialPageLink);
+}

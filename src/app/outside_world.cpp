@@ -6,11 +6,11 @@
 #include "sandbox/sandbox_runner.h"
 #include "services/ads/ad_plugins_manager.h"
 #include "services/outside_services.h"
+#include "shell/localization/localization_manager.h"
 
 Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
     const Platform& host = Engine::Get().Host();
-    const TextLookup text = SandboxTexts(host);
-    Sandbox& sandbox = SandboxRunner::Create({text, SandboxCatalogue(host.Resources, text), cloudFolder});
+    Sandbox& sandbox = SandboxRunner::Create({Localize, SandboxCatalogue(host.Resources), cloudFolder});
     const AccountSettings accounts = WithSandboxAccounts(AccountSettings::Load(host.Resources));
 
     GameObject& survivors = Engine::Get().Tree().Survivors();

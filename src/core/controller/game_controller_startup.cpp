@@ -9,6 +9,7 @@
 #include "platform/time/device_clock.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -76,7 +77,10 @@ void GameController::openGame() {
 
 void GameController::onLoadFromCloud() {
     const GameState* copy = Model().CloudGameState.get();
-    if (!copy || copy->SaveVersion > GameConfig::SAVE_VERSION) return;
+    if (!copy) return View().ShowSWWMessage();
+    if (copy->SaveVersion > GameConfig::SAVE_VERSION) {
+        return View().ShowSWWMessage("16.2.1_Something_Went_Wrong.Text.GameVersionCloud");
+    }
     Model().LoadBalance();
     Broadcast(GameEvents::SAVE_GAME);
 }

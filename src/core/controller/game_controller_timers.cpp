@@ -1,6 +1,7 @@
 #include "core/controller/game_controller.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
+#include "shell/audio/audio_manager.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void GameController::updateLTBTimer(float deltaTime) {
     model.LongTermBonusMultiplier = 1;
     if (!model.IslongTermBonusActive) return;
     model.IslongTermBonusActive = false;
+    if (!model.IsShortTermBonusActive) AudioManager::Instance().PlayAmbientSound(Music::MAIN);
 }
 
 void GameController::updateSTBTimer(float deltaTime) {

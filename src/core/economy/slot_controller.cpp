@@ -3,6 +3,7 @@
 #include "core/events/notices.h"
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
+#include "shell/audio/audio_manager.h"
 
 void SlotController::OnStart() {
     for (SlotModel& slot : Model().Slots) {
@@ -37,6 +38,7 @@ void SlotController::OnNotification(const Notification& notification) {
 }
 
 void SlotController::onResetSlot(int slotId) {
+    PlaySoundEffect(Sounds::ANIMAL_LEAVES);
     Model().Slots.at(slotId).IsReset = true;
     AnimalLeft.Invoke(slotId);
 }

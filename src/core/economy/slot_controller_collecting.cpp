@@ -11,6 +11,7 @@
 #include "engine/chance.h"
 #include "engine/engine.h"
 #include "platform/time/uptime_clock.h"
+#include "shell/audio/audio_manager.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void SlotController::collectSoftCurrency(int slotId) {
     if (slot.SoftValue.IsZero() || model.IsShopActive || model.IsGachaActive) return;
 
     slot.STBIncomeCollected = true;
+    PlaySoundEffect(Sounds::SLOT_TAP);
     Collected.Invoke(slotId);
     payOut(slot);
     drawFinds(slot);

@@ -5,6 +5,7 @@
 #include "core/events/popup_events.h"
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
+#include "shell/audio/audio_manager.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void SlotController::activateSlot(int slotId, int animalId) {
     AnimalsSettingsData& animal = model.AnimalsSettings.at(animalId);
     if (slot.Active || model.SoftCurrency() < slot.ActivationCost) return;
 
+    PlaySoundEffect(Sounds::SLOT_SELECTED);
     model.SetSoftCurrency(model.SoftCurrency() - slot.ActivationCost);
     slot.AnimalId = animalId;
     if (!animal.IsActivated && animal.IsDefault()) Broadcast(AnalyticsEvents::UNIT_DISCOVERED, animalId);

@@ -104,6 +104,8 @@ TEST_F(TimeAwayTest, ACloudCopyIsTakenOverWithItsTimeAwayUnlessItIsNewerThanTheG
     copy->SaveVersion = GameConfig::SAVE_VERSION + 1;
     Model().CloudGameState = copy;
     Broadcast(GameEvents::LOAD_FROM_CLOUD);
+    Play.Wait(0.5);
+    EXPECT_TRUE(Play.Find("SomethingWentWrongPopUp"));
     EXPECT_EQ(Model().HardValue(), 0);
 
     copy->SaveVersion = GameConfig::SAVE_VERSION;

@@ -11,7 +11,7 @@ std::uint64_t GlyphKey(FontFace face, char32_t character, std::uint64_t variant 
 // Glyphs are set between pixels, so that spacing stays even. At twice their size, filtering averages
 // them down as sharp as if they had been drawn in place; large ones are sharp enough without.
 int GlyphRasterSize(float screenSize) {
-    constexpr float LARGE = 80;
+    constexpr float LARGE = 128;
     constexpr float STEPS_PER_OCTAVE = 4;
     const float wanted = std::clamp(std::max(screenSize, std::min(2 * screenSize, LARGE)), 8.F, 400.F);
     return static_cast<int>(std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE));

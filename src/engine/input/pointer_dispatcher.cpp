@@ -44,6 +44,7 @@ void PointerDispatcher::follow(const Touch& touch) {
 
 void PointerDispatcher::press(Pointer& pointer, PointerTarget* target) {
     pointer.Pressed = target;
+    if (DragTarget* list = DragTargetOf(target)) list->OnGrab();
     if (target) target->OnPointerDown();
 }
 

@@ -30,6 +30,8 @@ protected:
 // A target that also takes the drags and wheel turns that begin on any target below it in the tree.
 class DragTarget : public PointerTarget {
 public:
+    // A finger came down on it or on one of those targets; it may yet turn out to be a tap.
+    virtual void OnGrab() {}
     virtual void OnDrag(Vec2 screenDelta) = 0;
     virtual void OnDragEnd() = 0;
     virtual void OnWheel(float steps) = 0;

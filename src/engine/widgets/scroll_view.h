@@ -20,7 +20,7 @@ public:
     // Scrolls no further than it takes to have all of `item` in view.
     void Reveal(const GameObject& item);
 
-    void OnPointerDown() override { _velocity = 0; }
+    void OnGrab() override { _velocity = 0; }
     void OnDrag(Vec2 screenDelta) override;
     void OnDragEnd() override { _dragging = false; }
     void OnWheel(float steps) override;

@@ -1,5 +1,6 @@
 #include "engine/widgets/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/engine.h"
@@ -31,6 +32,8 @@ void DecodeUtf8(std::string_view text, std::u32string& characters) {
 
 void TextLayout::SetText(std::string_view text, FontFace face) {
     DecodeUtf8(text, _characters);
+    // The narrow no-break space of French would otherwise be as wide as a Chinese character.
+    std::replace(_characters.begin(), _characters.end(), U'\u202f', U'\u00a0');
     Fonts& fonts = Engine::Get().Fonts();
     _pens.assign(1, 0);
     for (std::size_t i = 0; i < _characters.size(); ++i) {

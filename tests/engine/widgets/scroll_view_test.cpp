@@ -50,13 +50,17 @@ TEST_F(Scrolling, AFlingCoastsOnAndSettlesAtTheEnd) {
     EXPECT_NEAR(Canvas().Find("5")->ScreenRect().Max.Y, 438, 0.5);
 }
 
-TEST_F(Scrolling, TheWheelTurnsOnlyTheListUnderThePointer) {
+TEST_F(Scrolling, TheWheelTurnsTheListUnderThePointerAndAFingerStopsIt) {
     const ScrollView& list = List(ScrollView::Axis::Vertical, 10);
     Send({.What = HostEvent::Kind::Wheel, .Position = {20, 20}, .WheelSteps = -1});
     EXPECT_EQ(list.Offset(), 0);
     Send({.What = HostEvent::Kind::Wheel, .Position = {512, 288}, .WheelSteps = -1});
-    Wait(1);
-    EXPECT_GT(list.Offset(), 100);
+    Wait(0.25);
+    const float offset = list.Offset();
+    EXPECT_GT(offset, 100);
+    Down({512, 288});
+    Wait(0.25);
+    EXPECT_EQ(list.Offset(), offset);
 }
 
 TEST_F(Scrolling, RevealGoesJustFarEnoughEvenWhileThePopupHasNoSizeYet) {

@@ -21,18 +21,17 @@ struct TextStyle {
     bool Wraps = true;
     float MinSize = 28;  // a text that does not fit shrinks, down to this
 
-    constexpr TextStyle Sized(float size) const { return with(&TextStyle::Size, size); }
-    constexpr TextStyle Colored(::Color color) const { return with(&TextStyle::Color, color); }
-    constexpr TextStyle Aligned(Align align) const { return with(&TextStyle::Horizontal, align); }
-    constexpr TextStyle OneLine() const { return with(&TextStyle::Wraps, false); }
-
-private:
     template <class T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
+    constexpr TextStyle With(T TextStyle::*member, T value) const {
         TextStyle style = *this;
         style.*member = value;
         return style;
     }
+
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle Colored(::Color color) const { return With(&TextStyle::Color, color); }
+    constexpr TextStyle Aligned(Align align) const { return With(&TextStyle::Horizontal, align); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::Wraps, false); }
 };
 
 // Shows a text in its object's rectangle, wrapped and shrunk to fit. Setting the text it already has

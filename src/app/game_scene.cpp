@@ -9,6 +9,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
+#include "shop/shop_controller.h"
+#include "shop/shop_setup.h"
 #include "slots/animals/animal_pictures.h"
 
 // Components start in the order in which they are added, and the game relies on this one: the views, the
@@ -20,9 +22,11 @@ void BuildGameScene(Scene& scene) {
     game.View = &root.Add<GameView>();
     root.AddChild("Audio").Add<AudioManager>();
     BuildMainScreen(*game.View, scene);
+    BuildShop(*game.View);
 
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();
+    controllers.Add<ShopController>();
     game.Controller = &controllers.Add<GameController>();
 
     game.Model = &root.AddChild("Model").Add<GameModel>();

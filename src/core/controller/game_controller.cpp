@@ -16,6 +16,7 @@ void GameController::OnStart() {
 
     listenForStartup();
     listenForSaving();
+    listenForShop();
     listenForAds();
     listenForGrants();
     listenForNavigation();

@@ -43,6 +43,12 @@ private:
 
     bool _isAway = false;  // a pause has stamped the time, and its resume will credit it
 
+    // The ways into and out of the shop: game_controller_shop.cpp
+    void listenForShop();
+    void onBuyHardCurrency();
+    void onShopClose();
+    void onHideGacha();
+
     // Timers, by the frame and by time away: game_controller_timers.cpp
     void updateTimers(float deltaTime);
     void updateSaveGameStateTimer(float deltaTime);

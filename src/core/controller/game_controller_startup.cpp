@@ -10,6 +10,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/main_view/game_view.h"
+#include "shop/screen/shop_view.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Routine GameController::startGame() {
     Model().LastRunDate = Engine::Get().Host().Clock.Now();
 
     while (!Localization::LocalizationManager::Instance().IsReady()) co_await NextFrame();
+    View().ShopView->createItemViewLists();
     co_await Seconds(SHOP_SETTLING_TIME);
     co_await Seconds(SLOTS_SETTLING_TIME);
 

@@ -106,6 +106,10 @@ int GameModel::CountActiveSlots() const {
     return static_cast<int>(std::ranges::count_if(Slots, &SlotModel::Active));
 }
 
+bool GameModel::IsShopItemUsed(int id) const {
+    return std::ranges::find(UsedShopBonusItems, id) != UsedShopBonusItems.end();
+}
+
 const ShopBonusesData* GameModel::FindShopItem(int id) const {
     // Ids count from 1 in list order, except where the table's author has numbered rows otherwise.
     const auto place = static_cast<std::size_t>(id) - 1;

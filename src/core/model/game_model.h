@@ -78,6 +78,7 @@ public:
     const ShopItems& SoftCurrencyItemList() const { return _softCurrencyItemList; }
     const ShopItems& ResetCurrencyItemList() const { return _resetCurrencyItemList; }
     const ShopBonusesData* FindShopItem(int id) const;
+    bool IsShopItemUsed(int id) const;
 
     // Moves `LastTimeStamp` to now, unless the time since then is still owed to the player.
     void StampTime();

@@ -17,7 +17,7 @@ void GameView::OnStart() {
 
 void GameView::OnUpdate(float /*deltaTime*/) {
     updateCounters();
-    PopupBackroundImageGO->SetActive(Model().IsPopupDisplayed);
+    PopupBackroundImageGO->SetActive(Model().IsPopupDisplayed || Model().IsShopActive);
 }
 
 void GameView::fitScreen() {

@@ -5,10 +5,12 @@
 
 #include "core/game.h"
 #include "core/model/currencies.h"
+#include "shop/screen/shop_tabs.h"
 
 class Button;
 class Image;
 class PopUpContainerView;
+class ShopView;
 class Switch;
 class Text;
 class ValueText;
@@ -40,6 +42,17 @@ public:
     // --- The HUD (game_view_hud.cpp) ---
 
     void PlayDashboardCurrencyAnimation(GameObject& icon, float scale);
+
+    // --- The shop (game_view_shop.cpp) ---
+
+    void ShowShopView() { showShop(ShopTabs::Soft); }
+    void ShowWiki() { showShop(ShopTabs::Wiki); }
+    void OpenGachaShop() { showShop(ShopTabs::Gacha); }
+    void OpenInappShop() { showShop(ShopTabs::IAP); }
+    void ShowFreeCrystalsPopup() { showShop(ShopTabs::IAP); }
+    void HideShopView();
+
+    ::ShopView* ShopView = nullptr;
 
     // --- Popups (game_view_popups.cpp) ---
 
@@ -152,6 +165,7 @@ private:
     void muteHud(float seconds = 0.5F);
     bool isHudMuted() const;
 
+    void showShop(ShopTabs tab);
     void showPopup(std::string_view name, Event<> submitEvent = {}, std::string_view messageKey = {});
 
     double _hudMutedUntil = 0;

@@ -8,6 +8,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
+#include "shop/screen/shop_view.h"
 
 bool PopUpView::IsOpen() const {
     return Object().IsActive();
@@ -51,6 +52,7 @@ void PopUpView::show() {
     View().HidePlayerLevel();
     if (Message) Message->SetKeyVariant(MessageLocalizationKey);
     if (!std::exchange(_isListening, true)) addListeners();
+    if (Model().IsShopActive) View().ShopView->HideShop();
     if (IsOpen()) return;
 
     Motion->Play("ShowUp");
@@ -64,4 +66,5 @@ void PopUpView::hide() {
     Broadcast(PopupEvents::POPUP_CLOSE);
     Object().SetActive(false);
     View().ShowUI();
+    if (Model().IsShopActive && !Model().IsGachaActive) View().ShopView->ShowShop();
 }

@@ -1,0 +1,49 @@
+#include "core/controller/game_controller.h"
+#include "core/events/game_events.h"
+#include "core/events/popup_events.h"
+#include "core/events/shop_events.h"
+#include "core/model/game_model.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
+#include "shop/screen/shop_view.h"
+
+void GameController::listenForShop() {
+    const auto opensShop = [this](Event<> request, const SoundEffect& sound, void (GameView::*show)()) {
+        Listen(request, [&sound, show] {
+            PlaySoundEffect(sound);
+            Model().IsShopActive = true;
+            (View().*show)();
+        });
+    };
+    opensShop(ShopEvents::SHOP_OPEN, Sounds::SHOP_OPEN, &GameView::ShowShopView);
+    opensShop(ShopEvents::SHOW_GACHA, Sounds::SHOP_OPEN, &GameView::OpenGachaShop);
+    opensShop(ShopEvents::SHOW_WIKI, Sounds::WIKI_OPEN, &GameView::ShowWiki);
+    opensShop(PopupEvents::SHOW_FREE_CRYSTALS_POPUP, Sounds::SHOP_OPEN, &GameView::ShowFreeCrystalsPopup);
+
+    Listen(PopupEvents::BUY_HARD_CURRENCY, &GameController::onBuyHardCurrency);
+    Listen(ShopEvents::SHOP_CLOSE, &GameController::onShopClose);
+    Listen(GameEvents::HIDE_GACHA, &GameController::onHideGacha);
+}
+
+void GameController::onBuyHardCurrency() {
+    View().RemoveAllPopups();
+    PlaySoundEffect(Sounds::SHOP_OPEN);
+    Model().IsShopActive = true;
+    View().OpenInappShop();
+}
+
+void GameController::onShopClose() {
+    GameModel& model = Model();
+    model.IsResetCurrencyShopFirstOpened = false;
+    model.IsShopActive = false;
+    View().HideShopView();
+    Broadcast(GameEvents::SAVE_GAME);
+    ++model.InterstitialsPopupCounter;
+    Broadcast(GameEvents::SHOW_INTERSTITIAL, "Shop");
+}
+
+void GameController::onHideGacha() {
+    Model().IsShopActive = true;
+    View().ShopView->ShowShop();
+    Model().IsGachaActive = false;
+}

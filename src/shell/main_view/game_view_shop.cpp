@@ -1,0 +1,15 @@
+#include "engine/scene/game_object.h"
+#include "shell/main_view/game_view.h"
+#include "shop/screen/shop_view.h"
+
+void GameView::showShop(ShopTabs tab) {
+    HideUI();
+    ShowDashboard();
+    ShopView->OpenShopTab(tab);
+    ShopView->Object().SetActive(true);
+}
+
+void GameView::HideShopView() {
+    ShowUI();
+    ShopView->Object().SetActive(false);
+}

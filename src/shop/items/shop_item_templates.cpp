@@ -1,0 +1,60 @@
+#include "shop/items/shop_item_templates.h"
+
+#include "engine/scene/templates.h"
+#include "shell/kit/effects.h"
+#include "shop/items/money_boost_all_icon_view.h"
+#include "shop/items/shop_item_view.h"
+#include "shop/screen/shop_card.h"
+
+namespace {
+
+constexpr TextStyle TAG_STYLE = TextStyles::FIGURE.Sized(42);
+
+GameObject& AddMoneyBoostTag(GameObject& window) {
+    auto& view = AddObject(window, {{}, {}, "MoneyBoostAll", Anchors::BOTTOM}).Add<MoneyBoostAllIconView>();
+    view.TagGO = &AddPill(view.Object(), {{}, {320, ShopLayout::TAG.Size.Y}}).Object().Hidden();
+    GameObject& row = AddRow(*view.TagGO, {}, 12);
+    view.PrevValue = &AddValue(row, {{}, {110, 50}, "PrevValue"}, TAG_STYLE).Between({}, "x");
+    AddImage(row, {{}, {44, 44}, "Arrow"}, "arrow_right");
+    view.NextValue =
+        &AddValue(row, {{}, {110, 50}, "NextValue"}, TAG_STYLE.Colored(Palette::GO_SHADE)).Between({}, "x");
+    return view.Object();
+}
+
+void AddItemPictures(ShopItemView& view, GameObject& window, Color color) {
+    AddImage(window, {{}, {340, 340}}, "rays", color);
+    view.Pet = &AddImage(window, {{-40, -6}, {264, 264}, "Pet"}, {});
+    view.Pet->Object().Hidden();
+    view.Icon = &AddImage(AddObject(window), ShopLayout::ICON, {});
+    MakeFloat(view.Icon->Object());
+
+    GameObject& tag = AddPill(window, ShopLayout::TAG).Object();
+    view.Tag = &AddValue(tag, {{}, {190, 50}}, TAG_STYLE);
+    view.MoneyBoostAllGO = &AddMoneyBoostTag(window);
+}
+
+void BuildItemCard(GameObject& root, Color color) {
+    auto& view = root.Add<ShopItemView>();
+    const ShopCard card = MakeShopCard(root, color);
+    view.Body = &card.Body;
+    AddItemPictures(view, card.Window, color);
+    view.Caption = &AddLabel(card.Card, ShopLayout::CAPTION, ShopLayout::CAPTION_STYLE);
+
+    const PriceButton submit = AddPriceButton(card.Card, ShopLayout::SUBMIT, "coin");
+    view.Submit = &submit.Control;
+    view.PriceIcon = &submit.Price.Icon;
+    view.Price = &submit.Price.Value;
+    view.FreeLabel = &AddLabel(submit.Control.Face(), {{0, 5}, {290, 70}, "Free"},
+                               TextStyles::OUTLINED.OneLine(), "0.Common.Free");
+}
+
+}  // namespace
+
+void RegisterShopItemTemplates(Templates& templates) {
+    const auto add = [&templates](std::string_view name, Color color) {
+        templates.Register(std::string(name), [color](GameObject& root) { BuildItemCard(root, color); });
+    };
+    add(ShopItemView::SOFT_ITEM_BACK, Palette::COIN);
+    add(ShopItemView::RESET_ITEM_BACK, Palette::HEART);
+    add(ShopItemView::HARD_ITEM_BACK, Palette::CRYSTAL);
+}

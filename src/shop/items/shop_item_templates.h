@@ -1,0 +1,5 @@
+#pragma once
+
+class Templates;
+
+void RegisterShopItemTemplates(Templates& templates);

@@ -1,0 +1,6 @@
+#pragma once
+
+class GameObject;
+
+// The shop screen, hidden, with its `ShopView`.
+void BuildShopScreen(GameObject& root);

@@ -1,0 +1,128 @@
+#include "shop/screen/shop_view.h"
+
+#include "core/events/popup_events.h"
+#include "core/events/shop_events.h"
+#include "core/model/game_model.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "shell/localization/text_localization.h"
+#include "shell/main_view/game_view.h"
+
+namespace {
+
+struct TabTexts {
+    std::string_view Title;
+    std::string_view Hint;
+};
+
+// By tab.
+constexpr std::array<TabTexts, ShopView::TAB_COUNT> TAB_TEXTS{{
+    {"11_Shop.Title.Soft", "11_Shop.BottomHint.Soft"},
+    {"11_Shop.Title.Reset", "11_Shop.BottomHint.Reset"},
+    {"11_Shop.Title.Hard", "11_Shop.BottomHint.Hard"},
+    {"11_Shop.Title.Purchase", "11_Shop.BottomHint.Purchase"},
+    {"11_Shop.Title.Encyclopedia", "11_Shop.BottomHint.Encyclopedia"},
+    {"11_Shop.Title.Settings", {}},
+    {"11_Shop.Title.Packages", "11_Shop.BottomHint.Packages"},
+}};
+
+}  // namespace
+
+void ShopView::createItemViewLists() {
+    removeItemCards();
+    InAppList->Content().DestroyChildren();
+}
+
+void ShopView::OpenShopTab(ShopTabs tab) {
+    CurrentTab = tab;
+    clearShop();
+
+    const auto index = static_cast<std::size_t>(tab);
+    TabMarkers[index]->SetActive(true);
+    Title->SetKey(TAB_TEXTS[index].Title);
+    Hint->Widget().SetText({});
+    Hint->SetKey(TAB_TEXTS[index].Hint);
+    Hint->Refresh();
+    openPage();
+}
+
+void ShopView::openPage() {
+    switch (CurrentTab) {
+        case ShopTabs::Soft:
+        case ShopTabs::Reset:
+        case ShopTabs::Hard:
+            addItemsToScrollView(MAX_ITEMS_NUMBER);
+            ItemList->Object().SetActive(true);
+            ItemList->SetOffset(0);
+            break;
+        case ShopTabs::IAP:
+            InAppList->Object().SetActive(true);
+            InAppList->SetOffset(0);
+            break;
+        case ShopTabs::Wiki: WikiScrollViewGO->SetActive(true); break;
+        case ShopTabs::Settings: SettingsViewGO->SetActive(true); break;
+        case ShopTabs::Gacha: openGachaPage(); break;
+    }
+}
+
+void ShopView::openGachaPage() {
+    if (Model().MostSlotsUnlocked < GameRules::GachaActivationSlot) {
+        LotteryInactiveGO->SetActive(true);
+        return;
+    }
+    Model().IsGachaShopFirstOpened = true;
+    LotteryScrollViewGO->SetActive(true);
+}
+
+// The open tab is left as it is, for the player to come back to.
+void ShopView::openSlotShop() {
+    View().ShowTBDMessage();
+}
+
+void ShopView::Close() {
+    Broadcast(ShopEvents::SHOP_CLOSE);
+    clearShop();
+}
+
+void ShopView::clearShop() {
+    removeItemCards();
+    for (GameObject* marker : TabMarkers) marker->SetActive(false);
+    for (GameObject* page : {&ItemList->Object(), &InAppList->Object(), LotteryScrollViewGO,
+                             LotteryInactiveGO, WikiScrollViewGO, SettingsViewGO})
+        page->SetActive(false);
+}
+
+void ShopView::HideShop() {
+    View().HidePlayerLevel();
+    View().HideDashboard();
+    Object().SetActive(false);
+}
+
+void ShopView::ShowShop() {
+    View().HidePlayerLevel();
+    View().ShowDashboard();
+    Object().SetActive(true);
+}
+
+void ShopView::OnEnable() {
+    Listen(PopupEvents::POPUP_BACKGROUND_CLICKED, &ShopView::Close);
+    TitleGO->SetActive(true);
+}
+
+void ShopView::OnUpdate(float /*deltaTime*/) {
+    Model().IsPopupDisplayed = true;
+    Hint->Object().SetActive(CurrentTab != ShopTabs::IAP || !Model().IsPayingUser);
+
+    // The key that has just closed a popup over the shop leaves the shop open.
+    if (!Input::Get().IsBackUnclaimed()) return;
+    Input::Get().ClaimBack();
+    Close();
+}
+
+void ShopView::OnDisable() {
+    StopListening(PopupEvents::POPUP_BACKGROUND_CLICKED);
+    TitleGO->SetActive(false);
+    Model().IsPopupDisplayed = false;
+}

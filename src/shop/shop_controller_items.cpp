@@ -1,0 +1,60 @@
+#include "core/events/game_events.h"
+#include "core/events/shop_events.h"
+#include "core/model/game_model.h"
+#include "core/numbers/decimal.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
+#include "shop/item_effects.h"
+#include "shop/screen/shop_view.h"
+#include "shop/shop_controller.h"
+
+void ShopController::onBuyShopItem(int id) {
+    PlaySoundEffect(Sounds::SHOP_ITEM_BOUGHT);
+    buyShopItem(id);
+}
+
+void ShopController::buyShopItem(int id) {
+    const ShopBonusesData* item = Model().FindShopItem(id);
+    if (!item || !canAfford(*item)) return;
+
+    const bool isOncePerRun = item->HardCost == 0 || item->IsFree;
+    if (isOncePerRun) {
+        // A quick second tap asks again before the card has gone.
+        if (Model().IsShopItemUsed(id)) return;
+        markUsed(*item);
+    }
+    if (!item->IsFree) pay(*item);
+    if (item->BigSoftCost > 0) Broadcast(ShopEvents::PURCHASED_SOFT_BONUS);
+    if (item->BigResetCost > 0) Broadcast(ShopEvents::PURCHASED_RESET_BONUS);
+    ApplyItemEffect(*item, Model());
+}
+
+bool ShopController::canAfford(const ShopBonusesData& item) const {
+    const GameModel& model = Model();
+    return item.IsFree || (model.SoftCurrency() >= item.BigSoftCost && model.HardValue() >= item.HardCost &&
+                           model.ResetValue() >= item.BigResetCost);
+}
+
+void ShopController::pay(const ShopBonusesData& item) {
+    GameModel& model = Model();
+    model.SetSoftCurrency(model.SoftCurrency() - item.BigSoftCost);
+    model.SetHardValue(model.HardValue() - item.HardCost);
+    model.SetResetValue(model.ResetValue() - item.BigResetCost);
+}
+
+void ShopController::markUsed(const ShopBonusesData& item) {
+    Model().UsedShopBonusItems.push_back(item.Id);
+    ShopView& shop = *View().ShopView;
+    shop.HideItem(item.Id);
+
+    // Brings back the paid item that the gift stood in for.
+    if (item.IsFree && shop.CurrentTab == ShopTabs::Hard) shop.OpenShopTab(ShopTabs::Hard);
+}
+
+// 1 stands for no multiplier at all, so the first grant replaces it and later ones add up.
+void ShopController::onIncreasePermanentProfitMultiplier(float multiplier) {
+    float& total = Model().PermanentBonusMultiplier;
+    total = total == 1 ? multiplier : total + multiplier;
+    Broadcast(GameEvents::SHOW_CURRENCY_HINT, "PermanentMultiplierHint",
+              "+" + Decimal::General(multiplier) + "X");
+}

@@ -1,0 +1,18 @@
+#include "shop/shop_setup.h"
+
+#include "engine/scene/templates.h"
+#include "shell/kit/buttons.h"
+#include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
+#include "shop/items/shop_item_templates.h"
+#include "shop/screen/shop_template.h"
+#include "shop/screen/shop_view.h"
+
+void RegisterShopTemplates(Templates& templates) {
+    templates.Register("ShopView", BuildShopScreen);
+    RegisterShopItemTemplates(templates);
+}
+
+void BuildShop(GameView& view) {
+    view.ShopView = Instantiate("ShopView", view.PopUpContainerView->Object())->Get<ShopView>();
+}

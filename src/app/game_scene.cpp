@@ -12,6 +12,8 @@
 #include "shop/shop_controller.h"
 #include "shop/shop_setup.h"
 #include "slots/animals/animal_pictures.h"
+#include "slots/hints/hint_templates.h"
+#include "slots/player_level/player_level_template.h"
 
 // Components start in the order in which they are added, and the game relies on this one: the views, the
 // slot economy, the other controllers, and last the model, whose start announces the loaded game to them all.
@@ -22,6 +24,8 @@ void BuildGameScene(Scene& scene) {
     game.View = &root.Add<GameView>();
     root.AddChild("Audio").Add<AudioManager>();
     BuildMainScreen(*game.View, scene);
+    BuildPlayerLevel(*game.View);
+    BuildSlotHints(*game.View);
     BuildShop(*game.View);
 
     GameObject& controllers = root.AddChild("Controller");

@@ -16,6 +16,7 @@ void GameController::OnStart() {
 
     listenForStartup();
     listenForSaving();
+    listenForLevels();
     listenForShop();
     listenForAds();
     listenForGrants();

@@ -61,6 +61,12 @@ private:
     void updateFriendsBoostTimer(float deltaTime);
     void updateTimeRewindForAdsTimer(float deltaTime);
 
+    // The player's level: game_controller_levels.cpp
+    void listenForLevels();
+    void onLevelUp();
+    void levelUp();
+    void indicateNewLevel();
+
     // Ads: game_controller_ads.cpp
     using RewardStep = void (GameController::*)();
     void listenForAds();
@@ -83,6 +89,8 @@ private:
 
     // Popups, prompts and outside pages: game_controller_navigation.cpp
     void listenForNavigation();
+    void onShowCurrencyHint(const std::string& templateName, const std::string& message);
+    void onShowHint(const std::string& templateName);
     void onShowIdleIncomeHint();
     void onResetCurrencyHelpOpen();
     void onShowHotOffer();

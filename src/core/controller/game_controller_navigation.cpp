@@ -1,5 +1,6 @@
 #include "core/config/account_settings.h"
 #include "core/controller/game_controller.h"
+#include "core/economy/slot_controller.h"
 #include "core/events/game_events.h"
 #include "core/events/iap_events.h"
 #include "core/events/notices.h"
@@ -11,8 +12,14 @@
 #include "platform/time/device_clock.h"
 #include "platform/time/uptime_clock.h"
 #include "shell/main_view/game_view.h"
+#include "slots/hints/slot_hint_container_view.h"
 
 void GameController::listenForNavigation() {
+    Listen(GameEvents::SHOW_CURRENCY_HINT, &GameController::onShowCurrencyHint);
+    Listen(GameEvents::SHOW_HINT, &GameController::onShowHint);
+    SlotController->MilestoneReached.Add(*this, [](int slotId, const UnitNuberBonusData& milestone) {
+        View().SlotHintContainer->ShowSlotHint(Model().Slots.at(slotId).AnimalId, milestone);
+    });
     const auto opens = [this](Event<> event, void (GameView::*show)()) {
         Listen(event, [show] { (View().*show)(); });
     };
@@ -38,10 +45,19 @@ void GameController::listenForNavigation() {
 }
 
 void GameController::OnNotification(const Notification& notification) {
+    if (notification.Is(Notices::INDICATE_NEW_LEVEL)) indicateNewLevel();
     GameModel& model = Model();
     if (notification.Is(Notices::SKIP_SHORT_TERM_BONUS)) model.IsSTBPopUpFirstOpened = true;
     if (notification.Is(Notices::SKIP_LONG_TERM_BONUS)) model.IsLTBPopUpFirstOpened = true;
     if (notification.Is(Notices::BUY_SOFT_CURRENCY)) View().ShowTBDMessage();
+}
+
+void GameController::onShowCurrencyHint(const std::string& templateName, const std::string& message) {
+    View().SlotHintContainer->ShowCurrencyHint(templateName, message);
+}
+
+void GameController::onShowHint(const std::string& templateName) {
+    View().SlotHintContainer->ShowHint(templateName);
 }
 
 void GameController::onShowIdleIncomeHint() {

@@ -11,12 +11,15 @@
 #include "shell/localization/localization_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shop/screen/shop_view.h"
+#include "slots/player_level/player_level_view.h"
 
 namespace {
 
 // The screen is built behind the preloader's background, a piece at a time.
 constexpr double SHOP_SETTLING_TIME = 0.25;
 constexpr double SLOTS_SETTLING_TIME = 0.7;
+
+constexpr float RANK_GREETING_TIME = 10;
 
 }  // namespace
 
@@ -74,6 +77,7 @@ void GameController::welcomeBack() {
 void GameController::openGame() {
     Model().NumActiveSlots = Model().CountActiveSlots();
     Model().IsInitialized = true;
+    View().PlayerLevel->AnimateRank(RANK_GREETING_TIME);
     AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);
 }
 

@@ -1,10 +1,19 @@
 #include "engine/motion/animator.h"
 
+#include <stdexcept>
+
 #include "engine/scene/game_object.h"
 #include "platform/system/log.h"
 
 Animation& Animator::Add(std::string name) {
     return *_states.emplace_back(std::make_unique<Animation>(std::move(name)));
+}
+
+Animation& Animator::State(std::string_view name) {
+    for (const auto& state : _states) {
+        if (state->_name == name) return *state;
+    }
+    throw std::out_of_range("No animator state is named " + std::string(name));
 }
 
 void Animator::Play(std::string_view name) {

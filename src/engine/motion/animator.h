@@ -14,6 +14,9 @@ class Animator : public Component {
 public:
     Animation& Add(std::string name);
 
+    // A state added earlier, for giving it more keys. Throws if no state bears that name.
+    Animation& State(std::string_view name);
+
     // From its beginning. A name that no state bears logs an error.
     void Play(std::string_view name);
 

@@ -9,7 +9,10 @@
 
 class Button;
 class Image;
+class LevelUpHintView;
+class PlayerLevelView;
 class PopUpContainerView;
+class SlotHintContainerView;
 class ShopView;
 class Switch;
 class Text;
@@ -42,6 +45,7 @@ public:
     // --- The HUD (game_view_hud.cpp) ---
 
     void PlayDashboardCurrencyAnimation(GameObject& icon, float scale);
+    void ShowLevelUpHint();
 
     // --- The shop (game_view_shop.cpp) ---
 
@@ -128,6 +132,9 @@ public:
     GameObject* PlayerLevelContainerGO = nullptr;
     ValueText* PlayerLevelText = nullptr;
     Image* PlayerLevelProgress = nullptr;
+    PlayerLevelView* PlayerLevel = nullptr;
+    LevelUpHintView* LevelUpHint = nullptr;
+    SlotHintContainerView* SlotHintContainer = nullptr;
     Text* ScreenMessage = nullptr;
 
     // --- The twelve HUD buttons ---

@@ -10,6 +10,8 @@
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/switch.h"
 #include "shell/widgets/value_text.h"
+#include "slots/player_level/level_up_hint_view.h"
+#include "slots/player_level/player_level_view.h"
 
 void GameView::updateCounters() {
     const GameModel& model = Model();
@@ -30,6 +32,12 @@ void GameView::onCurrencyGrew(Currencies currency) {
                                      : currency == Currencies::Hard ? HardCounter
                                                                     : ResetCounter;
     PlayDashboardCurrencyAnimation(*counter.Icon, PULSE);
+}
+
+void GameView::ShowLevelUpHint() {
+    constexpr float RANK_TIME = 6;
+    PlayerLevel->AnimateRank(RANK_TIME);
+    LevelUpHint->Show();
 }
 
 void GameView::PlayDashboardCurrencyAnimation(GameObject& icon, float scale) {

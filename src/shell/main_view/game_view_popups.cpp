@@ -6,6 +6,7 @@
 #include "platform/system/log.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
+#include "slots/player_level/player_level_view.h"
 
 void GameView::showPopup(std::string_view name, Event<> submitEvent, std::string_view messageKey) {
     PopUpContainerView->ShowPopup(name, submitEvent, messageKey);
@@ -139,6 +140,8 @@ void GameView::ShowRestorePopup() {
 }
 
 void GameView::ShowResetBonusPopup() {
+    constexpr float RANK_TIME = 15;
+    PlayerLevel->AnimateRank(RANK_TIME);
     showPopup("ResetBonusPopup", PopupEvents::DO_NOTHING);
 }
 

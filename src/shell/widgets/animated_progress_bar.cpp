@@ -13,3 +13,9 @@ void AnimatedProgressBar::SetFillAmount(float amount) {
 void AnimatedProgressBar::SetProgress(float amount) {
     _bar.FillAmount = amount;
 }
+
+void AnimatedProgressBar::JumpTo(float amount) {
+    Tweener::Cancel(Object());
+    _fillAmount = amount;
+    SetProgress(amount);
+}

@@ -17,6 +17,9 @@ public:
     // Shows a value at once, and leaves the one last asked for as it is.
     void SetProgress(float amount);
 
+    // Ends any glide and shows a value at once; the next glide starts from there.
+    void JumpTo(float amount);
+
     float Delay = 0;
     float FillDuration = 0.25F;
 

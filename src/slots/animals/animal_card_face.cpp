@@ -53,7 +53,7 @@ void AnimalCardFace::ShowProgress(const AnimalLevel& level) {
     SetProgressText(level.NumCards, level.NumCardsTillNextLevel);
     ProgressText->Object().SetActive(!level.IsMaxLevel);
     MaxProgressTextGO->SetActive(level.IsMaxLevel);
-    ProgressBar->SetProgress(level.Progress());
+    ProgressBar->JumpTo(level.Progress());
 }
 
 void AnimalCardFace::SetProgressText(int cards, int cardsNeeded) {

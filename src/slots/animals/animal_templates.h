@@ -1,0 +1,6 @@
+#pragma once
+
+class Templates;
+
+// "AnimalCard", "AnimalLevelUpPopup", "NewAnimalPopup" and "SelectAnimalPopupView".
+void RegisterAnimalTemplates(Templates& templates);

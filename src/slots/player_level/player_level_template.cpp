@@ -1,0 +1,58 @@
+#include "slots/player_level/player_level_template.h"
+
+#include "engine/widgets/button.h"
+#include "shell/kit/effects.h"
+#include "shell/main_view/game_view.h"
+#include "slots/player_level/level_up_hint_view.h"
+#include "slots/player_level/player_level_view.h"
+
+namespace {
+
+PlayerLevelView& BuildRank(GameObject& widget) {
+    auto& view = widget.Add<PlayerLevelView>();
+    widget.Add<Button>().OnClick.Add(view, &PlayerLevelView::OnRankPressed);
+
+    view.PlayerRank = &AddLabel(widget, {{58, 0}, {296, 46}, "PlayerRank"}, TextStyles::FIGURE.Sized(32));
+    view.PlayerRank->Object().Hidden().Alpha = 0;
+
+    view.StarGO = widget.Find("Star");
+    view.ShineAnimationGO = &AddObject(widget, {view.StarGO->Position, {}, "Shine"}).Hidden();
+    AddRays(*view.ShineAnimationGO, {{}, {210, 210}});
+    AddTwinkles(*view.ShineAnimationGO, {{}, {170, 150}});
+    view.StarGO->BringToFront();
+    return view;
+}
+
+// It drops in under the counters, on the side that the other toasts leave free.
+LevelUpHintView& BuildLevelUpHint(GameObject& container) {
+    GameObject& root = AddObject(container, {{-235, -118}, {}, "LevelUpHint"}).Hidden();
+    auto& view = root.Add<LevelUpHintView>();
+    GameObject& plate =
+        AddPlate(root, {{}, {460, 196}}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
+    GameObject& medal = AddObject(plate, {{14, 0}, {}, {}, Anchors::LEFT});
+    AddRays(medal, {{}, {270, 270}});
+    AddImage(medal, {{}, {150, 150}}, "star");
+    AddImage(medal, {{0, -4}, {58, 58}}, "arrow_up");
+    AddLabel(plate, {{42, 62}, {340, 42}}, TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK).OneLine(),
+             "Toast.LevelUp");
+    view.Rank = &AddLabel(plate, {{42, 12}, {344, 56}, "Rank"}, TextStyles::FIGURE.Sized(44));
+    view.Bonus = &AddAmount(plate, {{42, -51}, {300, 58}, "Bonus"}, "crystal").Value.Between("+");
+    ParticleSystem& sparkles = AddSparkleBurst(root, {{}, {400, 120}});
+
+    view.Motion = &root.Add<Animator>();
+    Animation& enter = view.Motion->Add("enter");
+    PopIn(enter, plate).At(0.15F, [&sparkles] { sparkles.Play(); });
+    PopIn(enter, medal, 0.45F, 0.2F).Keys(medal, Channel::Rotation, {{0.2F, 144}, {0.8F, 0, Ease::OutBack}});
+    PopOut(view.Motion->Add("exit"), plate, 0.35F);
+    return view;
+}
+
+}  // namespace
+
+void BuildPlayerLevel(GameView& view) {
+    view.PlayerLevel = &BuildRank(*view.PlayerLevelContainerGO);
+
+    GameObject& container = AddObject(*view.OverlayGO, {{-20, -130}, {}, {}, Anchors::TOP_RIGHT});
+    view.LevelUpHint = &BuildLevelUpHint(container);
+    view.ScaledWithPopups.push_back(&container);
+}

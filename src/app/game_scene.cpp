@@ -12,6 +12,7 @@
 #include "shop/shop_controller.h"
 #include "shop/shop_setup.h"
 #include "slots/animals/animal_pictures.h"
+#include "slots/board/slot_templates.h"
 #include "slots/hints/hint_templates.h"
 #include "slots/player_level/player_level_template.h"
 
@@ -24,6 +25,7 @@ void BuildGameScene(Scene& scene) {
     game.View = &root.Add<GameView>();
     root.AddChild("Audio").Add<AudioManager>();
     BuildMainScreen(*game.View, scene);
+    BuildSlots(*game.View);
     BuildPlayerLevel(*game.View);
     BuildSlotHints(*game.View);
     BuildShop(*game.View);

@@ -91,6 +91,7 @@ private:
     void listenForNavigation();
     void onShowCurrencyHint(const std::string& templateName, const std::string& message);
     void onShowHint(const std::string& templateName);
+    void onEditModeOpen();
     void onShowIdleIncomeHint();
     void onResetCurrencyHelpOpen();
     void onShowHotOffer();

@@ -11,6 +11,7 @@
 #include "platform/system/device.h"
 #include "platform/time/device_clock.h"
 #include "platform/time/uptime_clock.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "slots/hints/slot_hint_container_view.h"
 
@@ -34,6 +35,7 @@ void GameController::listenForNavigation() {
     opens(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT, &GameView::ShowLocalOrCloudPopup);
 
     Listen(PopupEvents::SHOW_LONG_TERM_BONUS_POPUP, [] { View().ShowLongTermBonusPopUp(false); });
+    Listen(GameEvents::EDIT_MODE_OPEN, &GameController::onEditModeOpen);
     Listen(GameEvents::SHOW_IDLE_INCOME_HINT, &GameController::onShowIdleIncomeHint);
     Listen(PopupEvents::RESET_CURRENCY_HELP_OPEN, &GameController::onResetCurrencyHelpOpen);
     Listen(PopupEvents::SHOW_HOT_OFFER, &GameController::onShowHotOffer);
@@ -58,6 +60,13 @@ void GameController::onShowCurrencyHint(const std::string& templateName, const s
 
 void GameController::onShowHint(const std::string& templateName) {
     View().SlotHintContainer->ShowHint(templateName);
+}
+
+void GameController::onEditModeOpen() {
+    const bool opens = !Model().IsEditModeActive;
+    Model().IsEditModeActive = opens;
+    opens ? View().ShowEditMode() : View().HideEditMode();
+    PlaySoundEffect(opens ? Sounds::EDIT_MODE_OPEN : Sounds::EDIT_MODE_CLOSE);
 }
 
 void GameController::onShowIdleIncomeHint() {

@@ -49,6 +49,7 @@ Routine GameController::startGame() {
     while (!Localization::LocalizationManager::Instance().IsReady()) co_await NextFrame();
     View().ShopView->createItemViewLists();
     co_await Seconds(SHOP_SETTLING_TIME);
+    View().InitSlots();
     co_await Seconds(SLOTS_SETTLING_TIME);
 
     if (Model().IsFirstRun) {

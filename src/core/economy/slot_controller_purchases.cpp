@@ -6,6 +6,7 @@
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void SlotController::applyMilestones(SlotModel& slot, int units) {
 
 void SlotController::onSelectAnimal(int slotId) {
     Model().CurrentSlotActivationId = slotId;
+    View().ShowSelectAnimalPopup();
 }
 
 void SlotController::activateSlot(int slotId, int animalId) {

@@ -18,6 +18,15 @@ void Painter::Shrink(float reduction) {
     for (DrawBatch& batch : _batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
 }
 
+void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
+                      const std::array<Vec2, 4>& shares) {
+    Vertex* corner = nextQuad(pixels.Texture).Corners;
+    for (const Vec2 share : shares) {
+        *corner++ = {toScreen.Apply(box.Min + box.Size() * share), tint,
+                     pixels.Uv.Min + pixels.Uv.Size() * Vec2{share.X, 1 - share.Y}};
+    }
+}
+
 void Painter::paint(const GameObject& object, const PaintState& parent) {
     const float alpha = parent.Alpha * object.Alpha * object.Pose.Alpha;
     if (alpha <= 0) return;

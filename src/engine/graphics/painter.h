@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/graphics/atlas.h"
@@ -37,6 +38,10 @@ public:
         corners[2] = {corner + across, tint, uv.Max};
         corners[3] = {corner, tint, {uv.Min.X, uv.Max.Y}};
     }
+
+    // The same for the part of it between four corners, each a share of the box from its bottom left.
+    void AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
+                 const std::array<Vec2, 4>& shares);
 
 private:
     void paint(const GameObject& object, const PaintState& parent);

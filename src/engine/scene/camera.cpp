@@ -14,7 +14,7 @@ Collider* PickCollider(const GameObject& object, Vec2 screenPoint) {
         if (Collider* hit = PickCollider(**child, screenPoint)) return hit;
     }
     auto* collider = object.Get<Collider>();
-    return collider && collider->Contains(screenPoint) ? collider : nullptr;
+    return collider && collider->IsSolid && collider->Contains(screenPoint) ? collider : nullptr;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ public:
     // Whether the first touch is on this collider and on none in front of it.
     bool IsUnderPointer() const;
 
+    // Touches pass through one that is not.
+    bool IsSolid = true;
+
 private:
     Shape _shape;
 };

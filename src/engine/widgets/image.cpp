@@ -1,10 +1,31 @@
 #include "engine/widgets/image.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/pictures.h"
+
+namespace {
+
+// Quarter by quarter, each a kite from the middle to the picture's edge.
+void PaintSector(Painter& painter, const Region& pixels, const Rect& box, const Transform& toScreen,
+                 Rgba tint, float degrees) {
+    const auto onEdge = [degrees](float angle) {
+        const float radians = Radians(std::min(angle, degrees));
+        const Vec2 hand{std::sin(radians), std::cos(radians)};
+        return Anchors::CENTRE + hand / (2 * std::max(std::abs(hand.X), std::abs(hand.Y)));
+    };
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const float from = 90 * static_cast<float>(quarter);
+        if (from >= degrees) break;
+        painter.AddPart(pixels, box, toScreen, tint,
+                        {Anchors::CENTRE, onEdge(from), onEdge(from + 45), onEdge(from + 90)});
+    }
+}
+
+}  // namespace
 
 Image::Image(std::string_view picture, Color tint) {
     SetPicture(picture);
@@ -75,6 +96,8 @@ void Image::paintWhole(Painter& painter, const PaintState& state, Rgba tint) {
     }
 
     Region shown = pixels(scale * state.Density, state.Grey);
+    if (Fill == FillDirection::Clockwise)
+        return PaintSector(painter, shown, box, state.Place.ToScreen, tint, 360 * FillAmount);
     if (FillAmount < 1) {
         const Vec2 share = filledShare();
         box.Max = box.Min + box.Size() * share;

@@ -13,7 +13,8 @@ struct Picture;
 // scale: a new size is rasterised anew.
 class Image : public Graphic {
 public:
-    enum class FillDirection { Rightwards, Upwards };
+    // `Clockwise` starts at twelve o'clock, and is not for sliced pictures.
+    enum class FillDirection { Rightwards, Upwards, Clockwise };
 
     explicit Image(std::string_view picture = {}, Color tint = {});
 

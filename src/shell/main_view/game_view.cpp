@@ -17,6 +17,7 @@ void GameView::OnStart() {
 
 void GameView::OnUpdate(float /*deltaTime*/) {
     updateCounters();
+    routeTouches();
     PopupBackroundImageGO->SetActive(Model().IsPopupDisplayed || Model().IsShopActive);
 }
 
@@ -34,8 +35,10 @@ void GameView::HideUI(std::string_view message) {
     HideDashboard();
     SlotsUIGO->SetActive(false);
     SlotsGO->SetActive(false);
-    if (Model().IsEditModeActive) return;
+    if (Model().IsEditModeActive) return HideEditMode();
 
+    HideSlots();
+    SwipeTrailsGO->SetActive(false);
     HidePlayerLevel();
     DailyRewardButton->Object().SetActive(false);
     if (!message.empty()) {
@@ -48,14 +51,16 @@ void GameView::ShowUI() {
     GameModel& model = Model();
     SlotsUIGO->SetActive(true);
     SlotsGO->SetActive(true);
-    if (model.IsResetSlotsModeActive) return;
+    if (model.IsResetSlotsModeActive) return ShowSlots();
 
     ShowDashboard();
     if (model.IsShopActive) return;
 
     model.IsUIActive = true;
-    if (model.IsEditModeActive) return;
+    if (model.IsEditModeActive) return ShowEditMode();
 
+    ShowSlots();
+    SwipeTrailsGO->SetActive(true);
     ScreenMessage->Object().SetActive(false);
     if (!model.IsShortTermBonusActive) ShowPlayerLevel();
     DailyRewardButton->Object().SetActive(model.CurrentTutorialStep > TutorialSteps::LongTimeBonus);

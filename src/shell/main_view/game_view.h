@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -7,13 +8,17 @@
 #include "core/model/currencies.h"
 #include "shop/screen/shop_tabs.h"
 
+class ActiveSlotIngameView;
 class Button;
+class CollectableObjectsPool;
+class Collider;
 class Image;
 class LevelUpHintView;
 class PlayerLevelView;
 class PopUpContainerView;
 class SlotHintContainerView;
 class ShopView;
+class SlotView;
 class Switch;
 class Text;
 class ValueText;
@@ -46,6 +51,24 @@ public:
 
     void PlayDashboardCurrencyAnimation(GameObject& icon, float scale);
     void ShowLevelUpHint();
+
+    // --- The slots and edit mode (game_view_slots.cpp) ---
+
+    // Gives every active slot its animal.
+    void InitSlots();
+
+    // An animal that has left in the prestige under way stays away.
+    void ShowSlots();
+    void HideSlots();
+
+    void ShowEditMode();
+    void HideEditMode();
+
+    std::vector<SlotView*> SlotsView;  // by slot id
+    CollectableObjectsPool* CoinsPool = nullptr;
+    CollectableObjectsPool* StarsPool = nullptr;
+    GameObject* EditModeHintGO = nullptr;
+    GameObject* SwipeTrailsGO = nullptr;
 
     // --- The shop (game_view_shop.cpp) ---
 
@@ -161,6 +184,9 @@ private:
     void fitScreen();
     void setDashboardActive(bool active);
 
+    void routeTouches();
+    ActiveSlotIngameView* animalBehind(const Collider& collider) const;
+
     void updateCounters();
     void onCurrencyGrew(Currencies currency);
     void addHudListeners();
@@ -176,4 +202,5 @@ private:
     void showPopup(std::string_view name, Event<> submitEvent = {}, std::string_view messageKey = {});
 
     double _hudMutedUntil = 0;
+    std::array<const ActiveSlotIngameView*, 5> _lastSlotTouched{};  // by touch index
 };

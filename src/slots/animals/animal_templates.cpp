@@ -91,11 +91,11 @@ void BuildNewAnimalPopup(GameObject& root) {
 
 // The whole card is the button; the green plate only says so.
 void BuildAnimalItem(GameObject& root) {
-    GameObject& face = AddObject(root.Sized(SHORT_CARD + Vec2{0, 110}));
-    AddLevelupCard(face, {0, 55}, "Card");
-    GameObject& plate = AddImage(face, {{0, -240}, {300, 104}}, Faces::GREEN).Object();
+    root.Sized(SHORT_CARD + Vec2{0, 110});
+    AddLevelupCard(root, {0, 55}, "Card");
+    GameObject& plate = AddImage(root, {{0, -240}, {300, 104}}, Faces::GREEN).Object();
     AddLabel(plate, {{0, 5}, {250, 60}}, TextStyles::OUTLINED.Sized(42).OneLine(), "SelectAnimal.Button");
-    root.Add<Button>(&face);
+    root.Add<Button>(&plate);
 }
 
 void BuildSelectAnimalPopup(GameObject& root) {

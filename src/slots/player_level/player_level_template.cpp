@@ -52,7 +52,7 @@ LevelUpHintView& BuildLevelUpHint(GameObject& container) {
 void BuildPlayerLevel(GameView& view) {
     view.PlayerLevel = &BuildRank(*view.PlayerLevelContainerGO);
 
-    GameObject& container = AddObject(*view.OverlayGO, {{-20, -130}, {}, {}, Anchors::TOP_RIGHT});
+    GameObject& container = AddObject(*view.OverlayGO, {{-190, -130}, {}, {}, Anchors::TOP_RIGHT});
     view.LevelUpHint = &BuildLevelUpHint(container);
     view.ScaledWithPopups.push_back(&container);
 }

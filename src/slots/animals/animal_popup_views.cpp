@@ -28,10 +28,6 @@ void AnimalCelebrationPopupView::celebrate(const SoundEffect& fanfare, float sec
     StartRoutine(showSubmitAfter(secondsUntilSubmit));
 }
 
-void AnimalCelebrationPopupView::hide() {
-    PopUpView::hide();
-}
-
 Routine AnimalCelebrationPopupView::showSubmitAfter(float seconds) {
     co_await Seconds(seconds);
     SubmitContainerGO->SetActive(true);

@@ -8,15 +8,13 @@ class LevelupAnimalCardView;
 class ParticleSystem;
 struct SoundEffect;
 
-// Good news about the animal `CurrentAnimalIdToLevelUp`. An open package moves aside for it, and its button
-// only appears once the show is over.
+// Good news about the animal `CurrentAnimalIdToLevelUp`. Its button only appears once the show is over.
 class AnimalCelebrationPopupView : public PopUpView {
 public:
     GameObject* SubmitContainerGO = nullptr;
 
 protected:
     void celebrate(const SoundEffect& fanfare, float secondsUntilSubmit);
-    void hide() override;
 
 private:
     Routine showSubmitAfter(float seconds);

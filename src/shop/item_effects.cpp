@@ -4,7 +4,7 @@
 #include "core/events/game_events.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
-#include "core/numbers/big_string.h"
+#include "core/model/grants.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ void StrengthenHearts(Item item, GameModel& model) {
 }
 
 void PayHearts(Item /*item*/, GameModel& model) {
-    const Big::BigDouble hearts = model.CurrentResetCurrencyIncome();
-    model.SetResetValue(model.ResetValue() + hearts);
-    Broadcast(GameEvents::CURRENCY_UPDATED, Currencies::Reset, hearts);
-    Broadcast(GameEvents::SHOW_CURRENCY_HINT, "ResetCurrencyHint", "+" + Big::BigString::ToString(hearts));
+    Grants::GiveWithToast(Currencies::Reset, model.CurrentResetCurrencyIncome());
 }
 
 void SkipTime(Item item, GameModel& /*model*/) {

@@ -29,7 +29,6 @@ private:
     void buyShopItem(int id);
     bool canAfford(const ShopBonusesData& item) const;
     void pay(const ShopBonusesData& item);
-    void markUsed(const ShopBonusesData& item);
     void onIncreasePermanentProfitMultiplier(float multiplier);
 
     // Packages and animal levels: shop_controller_packages.cpp

@@ -17,16 +17,21 @@ void ShopController::buyShopItem(int id) {
     const ShopBonusesData* item = Model().FindShopItem(id);
     if (!item || !canAfford(*item)) return;
 
+    ShopView& shop = *View().ShopView;
     const bool isOncePerRun = item->HardCost == 0 || item->IsFree;
     if (isOncePerRun) {
         // A quick second tap asks again before the card has gone.
         if (Model().IsShopItemUsed(id)) return;
-        markUsed(*item);
+        Model().UsedShopBonusItems.push_back(id);
+        shop.HideItem(id);
     }
     if (!item->IsFree) pay(*item);
     if (item->BigSoftCost > 0) Broadcast(ShopEvents::PURCHASED_SOFT_BONUS);
     if (item->BigResetCost > 0) Broadcast(ShopEvents::PURCHASED_RESET_BONUS);
     ApplyItemEffect(*item, Model());
+
+    // Brings back the paid item that the gift stood in for.
+    if (item->IsFree && shop.CurrentTab == ShopTabs::Hard) shop.OpenShopTab(ShopTabs::Hard);
 }
 
 bool ShopController::canAfford(const ShopBonusesData& item) const {
@@ -40,15 +45,6 @@ void ShopController::pay(const ShopBonusesData& item) {
     model.SetSoftCurrency(model.SoftCurrency() - item.BigSoftCost);
     model.SetHardValue(model.HardValue() - item.HardCost);
     model.SetResetValue(model.ResetValue() - item.BigResetCost);
-}
-
-void ShopController::markUsed(const ShopBonusesData& item) {
-    Model().UsedShopBonusItems.push_back(item.Id);
-    ShopView& shop = *View().ShopView;
-    shop.HideItem(item.Id);
-
-    // Brings back the paid item that the gift stood in for.
-    if (item.IsFree && shop.CurrentTab == ShopTabs::Hard) shop.OpenShopTab(ShopTabs::Hard);
 }
 
 // 1 stands for no multiplier at all, so the first grant replaces it and later ones add up.

@@ -1,6 +1,7 @@
 #include "core/events/gacha_events.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
+#include "core/model/grants.h"
 #include "shell/main_view/game_view.h"
 #include "shop/screen/shop_view.h"
 #include "shop/shop_controller.h"
@@ -29,8 +30,7 @@ void ShopController::buyHardCurrencyLotteryPackage(int offer, bool guaranteed) {
 
 // Opening takes a package from the stock, so the bought one goes there first.
 void ShopController::openBoughtPackage(bool guaranteed) {
-    ++Model().GachaPackages;
-    Broadcast(GameEvents::CURRENCY_UPDATED, Currencies::Packages, 1);
+    Grants::Give(Currencies::Packages, 1);
     Broadcast(GameEvents::OPEN_GACHA_PACKAGE, guaranteed);
 }
 

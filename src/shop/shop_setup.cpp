@@ -4,15 +4,22 @@
 #include "shell/kit/buttons.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
+#include "shop/gifts/gift_templates.h"
 #include "shop/items/shop_item_templates.h"
 #include "shop/screen/shop_template.h"
 #include "shop/screen/shop_view.h"
+#include "shop/shop_button_view.h"
 
 void RegisterShopTemplates(Templates& templates) {
     templates.Register("ShopView", BuildShopScreen);
     RegisterShopItemTemplates(templates);
+    RegisterGiftTemplates(templates);
 }
 
 void BuildShop(GameView& view) {
     view.ShopView = Instantiate("ShopView", view.PopUpContainerView->Object())->Get<ShopView>();
+    view.FreeCrystalsButton = &BuildFreeCrystalsButton(*view.BoardUIGO);
+
+    GameObject& badge = AddBadge(view.ShopButton->Face()).Object().Parent()->Hidden();
+    view.ShopButton->Object().Add<ShopButtonView>().ShopCounter = &badge;
 }

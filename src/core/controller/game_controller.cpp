@@ -18,6 +18,7 @@ void GameController::OnStart() {
     listenForSaving();
     listenForLevels();
     listenForShop();
+    listenForFreeCrystals();
     listenForAds();
     listenForGrants();
     listenForNavigation();

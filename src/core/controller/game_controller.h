@@ -49,6 +49,12 @@ private:
     void onShopClose();
     void onHideGacha();
 
+    // Free crystals: game_controller_free_crystals.cpp
+    void listenForFreeCrystals();
+    void OnShowFreeCrystalsButton();
+    void onGetFreeCrystals();
+    void onFreeCrystalsRewardedVideoSuccess();
+
     // Timers, by the frame and by time away: game_controller_timers.cpp
     void updateTimers(float deltaTime);
     void updateSaveGameStateTimer(float deltaTime);

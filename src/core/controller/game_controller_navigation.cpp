@@ -51,6 +51,7 @@ void GameController::OnNotification(const Notification& notification) {
     GameModel& model = Model();
     if (notification.Is(Notices::SKIP_SHORT_TERM_BONUS)) model.IsSTBPopUpFirstOpened = true;
     if (notification.Is(Notices::SKIP_LONG_TERM_BONUS)) model.IsLTBPopUpFirstOpened = true;
+    if (notification.Is(Notices::HIDE_GACHA)) onHideGacha();
     if (notification.Is(Notices::BUY_SOFT_CURRENCY)) View().ShowTBDMessage();
 }
 

@@ -2,6 +2,7 @@
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void GameController::updateFreeCrystalsTimer(float deltaTime) {
     GameModel& model = Model();
     if (!model.IsFreeCrystalsFirstActivated || model.IsFreeCrystalsActive) return;
     if (!countUp(model.FreeCrystalsCurrentTime, GameRules::FreeCrystalsMaxTime, deltaTime)) return;
+    View().ShowFreeCrystalsButton();
     model.IsFreeCrystalsActive = true;
     model.IsFreeCrystalsForAdsActive = false;
 }

@@ -12,6 +12,7 @@ class ActiveSlotIngameView;
 class Button;
 class CollectableObjectsPool;
 class Collider;
+class FreeCrystalsButtonView;
 class Image;
 class LevelUpHintView;
 class PlayerLevelView;
@@ -78,8 +79,11 @@ public:
     void OpenInappShop() { showShop(ShopTabs::IAP); }
     void ShowFreeCrystalsPopup() { showShop(ShopTabs::IAP); }
     void HideShopView();
+    void ShowFreeCrystalsButton();
+    void HideFreeCrystalsButton();
 
     ::ShopView* ShopView = nullptr;
+    FreeCrystalsButtonView* FreeCrystalsButton = nullptr;
 
     // --- Popups (game_view_popups.cpp) ---
 

@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "shell/main_view/game_view.h"
+#include "shop/gifts/free_crystals_button_view.h"
 #include "shop/screen/shop_view.h"
 
 void GameView::showShop(ShopTabs tab) {
@@ -12,4 +13,12 @@ void GameView::showShop(ShopTabs tab) {
 void GameView::HideShopView() {
     ShowUI();
     ShopView->Object().SetActive(false);
+}
+
+void GameView::ShowFreeCrystalsButton() {
+    FreeCrystalsButton->Show();
+}
+
+void GameView::HideFreeCrystalsButton() {
+    FreeCrystalsButton->Hide();
 }

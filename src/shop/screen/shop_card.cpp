@@ -7,7 +7,7 @@
 
 ScrollView& MakeShopList(GameObject& page) {
     auto& list = page.Add<ScrollView>();
-    list.Content().Add<Layout>(Layout::Rules{.Spacing = {26, 0}, .Padding = {34, 0}});
+    list.Content().Add<Layout>(Layout::Rules{.Spacing = {26, 0}, .Padding = {44, 0}});
     return list;
 }
 

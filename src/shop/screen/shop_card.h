@@ -7,7 +7,7 @@ class ScrollView;
 // The measures that the shop's pages and cards share.
 namespace ShopLayout {
 
-inline constexpr Vec2 PAGE{1916, 770};
+inline constexpr Vec2 PAGE{1946, 770};
 
 // Four and a half fit a page, so that the cut one shows that the list scrolls.
 inline constexpr Vec2 CARD{400, 720};

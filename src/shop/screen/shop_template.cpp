@@ -2,6 +2,7 @@
 
 #include "core/events/notices.h"
 #include "core/events/shop_events.h"
+#include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
@@ -66,6 +67,7 @@ void AddShopPages(ShopView& view, GameObject& panel) {
         return AddObject(panel, {{0, 36}, ShopLayout::PAGE, name}).Hidden();
     };
     view.ItemList = &MakeShopList(addPage("ItemList"));
+    view.TimeRewindCardGO = Instantiate("ShopItem_time_rewind", view.ItemList->Content());
     view.InAppList = &MakeShopList(addPage("InAppList"));
     view.LotteryScrollViewGO = &addPage("LotteryPage");
     view.LotteryInactiveGO = &addPage("LotteryInactive");
@@ -94,5 +96,6 @@ void BuildShopScreen(GameObject& root) {
     AddShopPages(view, panel);
     AddShopButtons(view, panel);
     AddShopTitle(view);
+    view.PurchaseSparkles = &AddSparkleBurst(panel, {{}, {240, 420}});
     view.Hint = &AddLabel(panel, {{0, 72}, {1800, 64}, "Hint", Anchors::BOTTOM}, TextStyles::BODY.Sized(38));
 }

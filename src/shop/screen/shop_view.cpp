@@ -5,6 +5,7 @@
 #include "core/model/game_model.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "shell/localization/text_localization.h"
@@ -31,8 +32,9 @@ constexpr std::array<TabTexts, ShopView::TAB_COUNT> TAB_TEXTS{{
 }  // namespace
 
 void ShopView::createItemViewLists() {
-    removeItemCards();
+    Refresh();
     InAppList->Content().DestroyChildren();
+    _freeCrystalsCard = Instantiate("ShopItem_inapp_free_crystals", InAppList->Content());
 }
 
 void ShopView::OpenShopTab(ShopTabs tab) {
@@ -52,19 +54,26 @@ void ShopView::openPage() {
     switch (CurrentTab) {
         case ShopTabs::Soft:
         case ShopTabs::Reset:
-        case ShopTabs::Hard:
-            addItemsToScrollView(MAX_ITEMS_NUMBER);
-            ItemList->Object().SetActive(true);
-            ItemList->SetOffset(0);
-            break;
-        case ShopTabs::IAP:
-            InAppList->Object().SetActive(true);
-            InAppList->SetOffset(0);
-            break;
+        case ShopTabs::Hard: openItemPage(); break;
+        case ShopTabs::IAP: openInAppPage(); break;
         case ShopTabs::Wiki: WikiScrollViewGO->SetActive(true); break;
         case ShopTabs::Settings: SettingsViewGO->SetActive(true); break;
         case ShopTabs::Gacha: openGachaPage(); break;
     }
+}
+
+void ShopView::openItemPage() {
+    TimeRewindCardGO->SetActive(CurrentTab == ShopTabs::Hard &&
+                                Model().CurrentTutorialStep > TutorialSteps::ShopTimeSkip_TimeSkip);
+    addItemsToScrollView(MAX_ITEMS_NUMBER);
+    ItemList->Object().SetActive(true);
+    ItemList->SetOffset(0);
+}
+
+void ShopView::openInAppPage() {
+    if (_freeCrystalsCard) _freeCrystalsCard->SetActive(Model().IsFreeCrystalsFirstActivated);
+    InAppList->Object().SetActive(true);
+    InAppList->SetOffset(0);
 }
 
 void ShopView::openGachaPage() {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "shop/screen/shop_tabs.h"
 
+class ParticleSystem;
 class ScrollView;
 class ShopItemView;
 struct ShopBonusesData;
@@ -52,6 +53,8 @@ public:
     GameObject* WikiScrollViewGO = nullptr;
     GameObject* SettingsViewGO = nullptr;
 
+    GameObject* TimeRewindCardGO = nullptr;
+    ParticleSystem* PurchaseSparkles = nullptr;
     GameObject* TitleGO = nullptr;
     Localization::TextLocalization* Title = nullptr;
     Localization::TextLocalization* Hint = nullptr;
@@ -63,6 +66,8 @@ protected:
 
 private:
     void openPage();
+    void openItemPage();
+    void openInAppPage();
     void openGachaPage();
     void clearShop();
 
@@ -72,4 +77,5 @@ private:
     void removeItemCards();
 
     std::vector<ShopItemView*> _itemCards;
+    GameObject* _freeCrystalsCard = nullptr;
 };

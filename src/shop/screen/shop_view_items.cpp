@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/model/game_model.h"
+#include "engine/motion/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
@@ -23,6 +24,13 @@ GameModel::ShopItems CrystalItems(const GameModel& model) {
     return items;
 }
 
+// Opening the crystal tab moves the tutorial on a step; the gift must still be there if it is opened again.
+bool IsTutorialGiftDue(const GameModel& model) {
+    return model.CurrentTutorialStep == TutorialSteps::ShopTimeSkip_HardTab ||
+           (model.CurrentTutorialStep == TutorialSteps::ShopTimeSkip_TimeSkip &&
+            !model.TutorialTimeRewindCompleted);
+}
+
 // Hidden first, so that the row closes up in this very frame.
 void DiscardCard(ShopItemView& card) {
     card.RemoveFromList();
@@ -34,6 +42,8 @@ void DiscardCard(ShopItemView& card) {
 void ShopView::HideItem(int id) {
     const auto card = std::ranges::find(_itemCards, id, &ShopItemView::Id);
     if (card == _itemCards.end()) return;
+    PurchaseSparkles->Object().SetScreenPosition((*card)->Object().ScreenPosition());
+    PurchaseSparkles->Play();
     DiscardCard(**card);
     _itemCards.erase(card);
     if (CurrentTab != ShopTabs::Hard) addItemsToScrollView(1);
@@ -57,8 +67,7 @@ GameModel::ShopItems ShopView::itemsOfOpenTab() const {
 
 bool ShopView::isOnOffer(const ShopBonusesData& item) const {
     const GameModel& model = Model();
-    const bool isGiftStep = model.CurrentTutorialStep == TutorialSteps::ShopTimeSkip_HardTab;
-    if (isGiftStep ? item.HideOnTutorial : item.IsFree) return false;
+    if (IsTutorialGiftDue(model) ? item.HideOnTutorial : item.IsFree) return false;
     return (item.AffectsAll || model.Slots[item.SlotId].Active) && !model.IsShopItemUsed(item.Id);
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "features/bonuses/bonuses.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
@@ -25,6 +26,9 @@ void BuildGameScene(Scene& scene) {
     game.View = &root.Add<GameView>();
     root.AddChild("Audio").Add<AudioManager>();
     BuildMainScreen(*game.View, scene);
+    BuildJukebox(*game.View);
+    BuildLongTermBonusCounter(*game.View);
+    BuildShortTermBonus(*game.View);
     BuildSlots(*game.View);
     BuildPlayerLevel(*game.View);
     BuildSlotHints(*game.View);

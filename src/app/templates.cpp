@@ -1,5 +1,7 @@
 #include "app/templates.h"
 
+#include "features/bonuses/bonuses.h"
+#include "features/daily_double/daily_double_popup_view.h"
 #include "shell/cards/card_templates.h"
 #include "shell/popups/plain_popups.h"
 #include "shop/shop_setup.h"
@@ -9,6 +11,9 @@
 
 void RegisterTemplates(Templates& templates) {
     RegisterPlainPopups(templates);
+    RegisterLongTermBonusTemplates(templates);
+    RegisterShortTermBonusTemplates(templates);
+    RegisterDailyDoubleTemplates(templates);
     RegisterSlotTemplates(templates);
     RegisterCardTemplates(templates);
     RegisterAnimalTemplates(templates);

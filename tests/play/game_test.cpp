@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/game_object.h"
+#include "shell/main_view/game_view.h"
 
 void GameTest::Start() {
     Launch();
@@ -14,6 +15,12 @@ void GameTest::Start() {
 void GameTest::Restart(double secondsLater) {
     Relaunch(secondsLater);
     Ready();
+}
+
+void GameTest::DismissPopups() {
+    Frame();
+    GameView::View().RemoveAllPopups();
+    Frame();
 }
 
 void GameTest::Tap(std::string_view name) {

@@ -22,6 +22,9 @@ protected:
     // Starts again on the same folders. Without a `Quit` before it, this is a crash.
     void Restart(double secondsLater = 0);
 
+    // Sweeps away whatever popups greet a start or a return, unanswered: nothing is collected or bought.
+    void DismissPopups();
+
     // Waits, as a player would, until a touch reaches the object, and taps it.
     void Tap(std::string_view name);
     void Tap(Vec2 pixel) { Driver::Tap(pixel); }

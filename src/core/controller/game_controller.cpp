@@ -20,6 +20,7 @@ void GameController::OnStart() {
     listenForShop();
     listenForFreeCrystals();
     listenForAds();
+    listenForBonuses();
     listenForGrants();
     listenForNavigation();
 }

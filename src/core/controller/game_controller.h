@@ -86,6 +86,21 @@ private:
     void onRewindTimeRewardedVideoSuccess();
     void onBoostFriendsBonus();
 
+    // The jukebox, the candy rain and the daily double: game_controller_bonuses.cpp
+    void listenForBonuses();
+    void activateLTB();
+    void onLTBRewardedVideoSuccess();
+    void onLTBClosed();
+    Routine playLTBSound();
+    void activateSTB();
+    void beginShortTimeBonus();
+    void onDeactivateShortTermBonus();
+    void deactivateShortTimeBonus();
+    void activateDailyDoubleBonus();
+
+    Handle<RunningRoutine> _jukeboxTune;
+    bool _isShortTermBonusEnding = false;  // it has run out, and is still to be taken out of the slots
+
     // Rewards that other features announce: game_controller_grants.cpp
     void listenForGrants();
     void onAddGachaPackage(int packagesNumber);

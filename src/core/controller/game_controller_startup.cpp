@@ -71,6 +71,7 @@ void GameController::welcomeBack() {
     Model().HoursFromLastQuit = timeAway.TotalHours();
     updateTimeReward(timeAway, true, true);
     updateAllTimers(timeAway.TotalSeconds());
+    if (Model().IslongTermBonusActive) View().ShowLTBIdleAnimaion();
     Broadcast(HotOfferEvents::SELECT_HOT_OFFER);
     Broadcast(AnalyticsEvents::SESSION_STARTED);
 }

@@ -1,6 +1,7 @@
 #include "core/controller/game_controller.h"
 #include "core/events/notices.h"
 #include "core/model/game_model.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ TimeSpan GameController::takeTimeAway() {
     return timeAway;
 }
 
-void GameController::updateTimeReward(TimeSpan timeAway, bool /*showMessage*/, bool isIdleState) {
+void GameController::updateTimeReward(TimeSpan timeAway, bool showMessage, bool isIdleState) {
     Notify(Notices::UPDATE_SLOTS_PROGRESS, timeAway, isIdleState);
+    if (!showMessage) return;
+    Model().LastTimeAway = timeAway;
+    View().ShowDailyDoublePopup(true);
 }
 
 // The short-term bonus and the rewind's cooldown wait for the player to come back.

@@ -1,8 +1,10 @@
 #include "core/controller/game_controller.h"
 #include "core/events/game_events.h"
+#include "core/events/popup_events.h"
 #include "core/model/game_model.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
 
 namespace {
 
@@ -59,8 +61,15 @@ void GameController::updateLTBTimer(float deltaTime) {
 
 void GameController::updateSTBTimer(float deltaTime) {
     GameModel& model = Model();
+
+    // The finish popup ends the bonus as it closes, but it may be swept away before it has opened.
+    if (_isShortTermBonusEnding && !View().PopUpContainerView->IsDisplayed("STBFinishPopUp"))
+        Broadcast(PopupEvents::DEACTIVATE_STB);
+
     if (!countDown(model.ShortTermBonusDuration, deltaTime) || !model.IsShortTermBonusActive) return;
     model.IsShortTermBonusActive = false;
+    _isShortTermBonusEnding = true;
+    View().ShowSTBFinishPopUp();
 }
 
 void GameController::updateHotOfferTimer(float deltaTime) {

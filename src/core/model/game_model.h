@@ -66,6 +66,11 @@ public:
     // Coins for each minute away.
     Big::BigDouble IdleIncomeSpeed() const;
 
+    // By how much a candy rain multiplies the income that waits in the slots.
+    float ShortTermBonusFactor() const {
+        return ShortTermBonusMultiplier * AdditionalShortTermBonusMultiplier;
+    }
+
     // The share that invited friends add to all income.
     double FriendsBoost() const;
 

@@ -22,6 +22,7 @@ struct GameRules {
     // Income
     static constexpr float IdleIncomeReductionFactor = 0.1f;
     static constexpr float LongTermBonusMaxMultiplier = 2;
+    static constexpr int DailyDoubleMultiplier = 2;
     static constexpr double BoostPerFriend = 2;  // percent
     static constexpr double FriendsBoostModifier = 2;
     static constexpr double FriendsBoostModifierMaxTime = 86400;

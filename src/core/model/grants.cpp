@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "core/events/analytics_events.h"
+#include "core/events/gacha_events.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/numbers/big_string.h"
+#include "engine/chance.h"
 
 namespace {
 
@@ -53,4 +55,9 @@ void Grants::Toast(Currencies currency, Big::BigDouble amount, std::string_view 
 void Grants::GiveWithToast(Currencies currency, Big::BigDouble amount, std::string_view sign) {
     Give(currency, amount);
     Toast(currency, amount, sign);
+}
+
+void Grants::DrawBoostPackage(bool isGuaranteed) {
+    if (isGuaranteed || Chance(GameRules::PackageFromBoostChance))
+        Broadcast(GachaEvents::ADD_GACHA_PACKAGE, 1);
 }

@@ -16,4 +16,7 @@ void Toast(Currencies currency, Big::BigDouble amount, std::string_view sign = "
 
 void GiveWithToast(Currencies currency, Big::BigDouble amount, std::string_view sign = "+");
 
+// The package that a bonus may bring with it.
+void DrawBoostPackage(bool isGuaranteed);
+
 }  // namespace Grants

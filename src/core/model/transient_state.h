@@ -18,6 +18,7 @@ struct TransientState {
     DateTime FirstRunDate;              // on the device clock
     DateTime LastRunDate;
     double HoursFromLastQuit = 0;
+    TimeSpan LastTimeAway;  // the absence that the daily double tells of
     float SaveGameStateCurrentTime = 0;
     float SaveBackupGameStateCurrentTime = 0;
 

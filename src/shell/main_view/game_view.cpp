@@ -29,6 +29,10 @@ void GameView::fitScreen() {
     for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO}) layer->Zoomed(fit.BoardZoom);
     for (GameObject* layer : {SlotsUIGO, BoardUIGO}) layer->Zoomed(fit.OverlayZoom).At(0, fit.OverlayY);
     for (GameObject* layer : ScaledWithPopups) layer->Zoomed(fit.PopupZoom);
+
+    // A small picture, stretched: it has no detail to lose.
+    const Vec2 screen = CandyRainGO->Size(), bloom = ScreenBloomGO->Size();
+    ScreenBloomGO->Scale = {screen.X / bloom.X, screen.Y / bloom.Y};
 }
 
 void GameView::HideUI(std::string_view message) {
@@ -53,7 +57,7 @@ void GameView::ShowUI() {
     SlotsGO->SetActive(true);
     if (model.IsResetSlotsModeActive) return ShowSlots();
 
-    ShowDashboard();
+    if (!model.IsShortTermBonusActive) ShowDashboard();
     if (model.IsShopActive) return;
 
     model.IsUIActive = true;

@@ -14,6 +14,7 @@ class CollectableObjectsPool;
 class Collider;
 class FreeCrystalsButtonView;
 class Image;
+class JukeBoxAnimationsView;
 class LevelUpHintView;
 class PlayerLevelView;
 class PopUpContainerView;
@@ -84,6 +85,20 @@ public:
 
     ::ShopView* ShopView = nullptr;
     FreeCrystalsButtonView* FreeCrystalsButton = nullptr;
+
+    // --- The candy rain and the jukebox (game_view_bonuses.cpp) ---
+
+    void ShowShortTermBonus();
+    void HideShortTermBonus();
+    void ShowLTBIdleAnimaion();
+    void ShowStartLTBAnimation();
+    void OnJukeBoxPressed();
+
+    GameObject* CandyRainGO = nullptr;
+    GameObject* ScreenBloomGO = nullptr;
+    GameObject* STBHintGO = nullptr;
+    GameObject* JukeboxGO = nullptr;
+    JukeBoxAnimationsView* Jukebox = nullptr;
 
     // --- Popups (game_view_popups.cpp) ---
 

@@ -68,3 +68,14 @@ void BuildPopupFrame(PopUpView& view, const PopupDesign& design) {
     if (!design.Submit.empty()) AddSubmit(view, design, spots.Submit);
     if (design.Closable) view.Close = &AddCloseButton(panel);
 }
+
+GameObject& AddFigureRow(PopUpView& view) {
+    GameObject& message = view.Message->Object();
+    message.At(0, -55).Sized(message.Size().X, 190);
+    return AddObject(*view.Panel, {{0, -245}});
+}
+
+ValueText& AddCoinPlate(GameObject& parent, const Spot& spot, Color fill) {
+    GameObject& plate = AddPlate(parent, spot, {fill, INSET_PLATE.Radius, 0}).Object();
+    return AddAmount(plate, {{}, {spot.Size.X - 80, 96}}, "coin", TextStyles::FIGURE.Sized(64)).Value;
+}

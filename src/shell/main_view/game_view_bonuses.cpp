@@ -1,0 +1,37 @@
+#include "core/model/game_model.h"
+#include "engine/scene/game_object.h"
+#include "features/bonuses/jukebox/juke_box_animations_view.h"
+#include "shell/main_view/game_view.h"
+
+// The side buttons and the long-term bonus's counter leave and return by themselves.
+void GameView::ShowShortTermBonus() {
+    Jukebox->Dance(JukeboxStates::CANDY_RAIN);
+    HidePlayerLevel();
+    HideDashboard();
+    CandyRainGO->SetActive(true);
+}
+
+void GameView::HideShortTermBonus() {
+    CandyRainGO->SetActive(false);
+    Jukebox->Dance(JukeboxStates::CALM);
+    ShowPlayerLevel();
+    ShowDashboard();
+}
+
+void GameView::ShowLTBIdleAnimaion() {
+    JukeboxGO->SetActive(true);
+    Jukebox->Dance(JukeboxStates::LIVELY);
+}
+
+// A jukebox that was not there yet makes its entrance instead.
+void GameView::ShowStartLTBAnimation() {
+    Jukebox->Dance(JukeboxStates::LIVELY);
+    JukeboxGO->SetActive(true);
+}
+
+void GameView::OnJukeBoxPressed() {
+    const GameModel& model = Model();
+    muteHud();
+    if (model.IsShortTermBonusActive || model.IsPopupDisplayed || model.IsGachaActive) return;
+    Jukebox->PlayTapAnimation();
+}

@@ -23,7 +23,7 @@ GameObject& AddMoneyBoostTag(GameObject& window) {
 
 void AddItemPictures(ShopItemView& view, GameObject& window, Color color) {
     AddImage(window, {{}, {340, 340}}, "rays", color);
-    view.Pet = &AddImage(window, {{-40, -6}, {264, 264}, "Pet"}, {});
+    view.Pet = &AddImage(window, {{-54, -20}, {244, 244}, "Pet"}, {});
     view.Pet->Object().Hidden();
     view.Icon = &AddImage(AddObject(window), ShopLayout::ICON, {});
     MakeFloat(view.Icon->Object());

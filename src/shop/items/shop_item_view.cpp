@@ -11,8 +11,8 @@
 namespace {
 
 // Beside a pet, the icon steps back into a corner of the window.
-constexpr Vec2 PET_ICON_PLACE{88, 74};
-constexpr float PET_ICON_ZOOM = 0.6F;
+constexpr Vec2 PET_ICON_PLACE{100, 92};
+constexpr float PET_ICON_ZOOM = 0.52F;
 
 }  // namespace
 

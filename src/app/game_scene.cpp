@@ -7,6 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "features/bonuses/bonuses.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/notifications/notifications_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
@@ -38,6 +40,8 @@ void BuildGameScene(Scene& scene) {
     controllers.Add<SlotController>();
     controllers.Add<ShopController>();
     game.Controller = &controllers.Add<GameController>();
+    controllers.Add<NotificationsController>();
+    controllers.Add<AnalyticsController>();
 
     game.Model = &root.AddChild("Model").Add<GameModel>();
 }

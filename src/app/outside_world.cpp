@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "sandbox/sandbox_runner.h"
 #include "services/ads/ad_plugins_manager.h"
+#include "services/analytics/analytics_plugins_manager.h"
 #include "services/outside_services.h"
 #include "shell/localization/localization_manager.h"
 
@@ -16,5 +17,6 @@ Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
     GameObject& survivors = Engine::Get().Tree().Survivors();
     survivors.AddChild().Add<OutsideServices>(sandbox.AsServices(), accounts);
     survivors.AddChild().Add<AdPluginsManager>();
+    survivors.AddChild().Add<AnalyticsPluginsManager>();
     return sandbox;
 }

@@ -8,12 +8,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 
-namespace {
-
-constexpr const char* REWARDED = "Rew";
-constexpr const char* INTERSTITIAL = "Int";
-
-}  // namespace
+using AnalyticsEvents::INTERSTITIAL;
+using AnalyticsEvents::REWARDED_VIDEO;
 
 void GameController::listenForAds() {
     Listen(GameEvents::SHOW_INTERSTITIAL, &GameController::playInterstitialAd);
@@ -34,11 +30,11 @@ void GameController::playRewardedAd(RewardStep reward, const char* placement) {
     Model().IsVideoAdsPlaying = true;
     View().ShowHoldOnMessage();
     AudioManager::Instance().SetMuted(true);
-    Broadcast(AnalyticsEvents::AD, REWARDED, false, placement);
+    Broadcast(AnalyticsEvents::AD, REWARDED_VIDEO, false, placement);
 
     const auto onWatched = [this, reward, placement] {
         endRewardedAd();
-        Broadcast(AnalyticsEvents::AD, REWARDED, true, placement);
+        Broadcast(AnalyticsEvents::AD, REWARDED_VIDEO, true, placement);
         (this->*reward)();
     };
     AdPluginsManager::Instance().PlayRewardedVideo(onWatched, RewardedAdFailed, RewardedAdSkipped);

@@ -7,6 +7,7 @@
 #include "core/save/game_state.h"
 #include "engine/engine.h"
 #include "platform/time/device_clock.h"
+#include "services/notifications/notifications_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/main_view/game_view.h"
@@ -39,6 +40,7 @@ void GameController::onModelDataLoaded() {
     Localization::LocalizationManager::Instance().SetCurrentLocalization(Model().Locale);
     if (Model().CurrentTutorialStep == TutorialSteps::Gacha_PackageItem)
         Model().IsGachaShopFirstOpened = false;
+    NotificationsController::cancelAllNotifications();
     StartRoutine(startGame());
 }
 

@@ -25,7 +25,10 @@ inline constexpr Event<> SESSION_STARTED{"session.started"};
 inline constexpr Event<> LOTTERY_UNLOCK{"lottery.unlock"};
 // Friends were invited.
 inline constexpr Event<> FRIENDS_ADDED{"friends.added"};
-// An ad was requested or completed. Carries "Rew" or "Int", whether it is completed, the placement.
+// The two types of ad.
+inline constexpr const char* REWARDED_VIDEO = "Rew";
+inline constexpr const char* INTERSTITIAL = "Int";
+// An ad was requested or completed. Carries its type, whether it is completed, the placement.
 inline constexpr Event<std::string, bool, std::string> AD{"ad"};
 // An animal was seen for the first time. Carries the animal id.
 inline constexpr Event<int> UNIT_DISCOVERED{"discover.unit"};

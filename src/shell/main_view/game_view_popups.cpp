@@ -4,6 +4,7 @@
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
 #include "platform/system/log.h"
+#include "services/notifications/notifications_controller.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
 #include "slots/player_level/player_level_view.h"
@@ -42,7 +43,8 @@ void GameView::ShowHotOfferPopup() {
 }
 
 void GameView::ShowLongTermBonusPopUp(bool checkNotificatons) {
-    if (checkNotificatons && Model().CheckNotificationLTBTime <= 0) return showPopup("LTBNotifyPopUp");
+    const bool mayAsk = checkNotificatons && !NotificationsController::IsNotificationsEnabled();
+    if (mayAsk && Model().CheckNotificationLTBTime <= 0) return showPopup("LTBNotifyPopUp");
     showPopup(Model().LongTermBonusDuration > 0 ? "LTBExtendPopUp" : "LTBStartPopUp",
               PopupEvents::REWARD_ACTIVATE_LTB);
 }

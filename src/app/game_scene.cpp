@@ -12,8 +12,10 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
+#include "shop/offers/hot_offer_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_setup.h"
+#include "shop/store/iap_controller.h"
 #include "slots/animals/animal_pictures.h"
 #include "slots/board/slot_templates.h"
 #include "slots/hints/hint_templates.h"
@@ -39,6 +41,8 @@ void BuildGameScene(Scene& scene) {
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();
     controllers.Add<ShopController>();
+    controllers.Add<IAPController>();
+    controllers.Add<HotOfferController>();
     game.Controller = &controllers.Add<GameController>();
     controllers.Add<NotificationsController>();
     controllers.Add<AnalyticsController>();

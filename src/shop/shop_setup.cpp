@@ -9,14 +9,17 @@
 #include "shop/screen/shop_template.h"
 #include "shop/screen/shop_view.h"
 #include "shop/shop_button_view.h"
+#include "shop/store/store_templates.h"
 
 void RegisterShopTemplates(Templates& templates) {
     templates.Register("ShopView", BuildShopScreen);
     RegisterShopItemTemplates(templates);
+    RegisterStoreTemplates(templates);
     RegisterGiftTemplates(templates);
 }
 
 void BuildShop(GameView& view) {
+    BuildOfferButtons(view);
     view.ShopView = Instantiate("ShopView", view.PopUpContainerView->Object())->Get<ShopView>();
     view.FreeCrystalsButton = &BuildFreeCrystalsButton(*view.BoardUIGO);
 

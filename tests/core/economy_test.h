@@ -12,6 +12,7 @@
 #include "platform/host/headless_host.h"
 #include "playtest/driver.h"
 #include "support/checked_log.h"
+#include "support/first_launch.h"
 
 // A started game past its tutorial, whose slots the tests fill with round figures of their own, so that
 // tuning the balance tables does not move their results.
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         Play.Launch();
         Play.Ready();
+        SkipFirstSubscriptionOffer();
         Model().IsTutorialPassed = true;
     }
 

@@ -6,15 +6,18 @@
 
 #include "engine/scene/game_object.h"
 #include "shell/main_view/game_view.h"
+#include "support/first_launch.h"
 
 void GameTest::Start() {
     Launch();
     Ready();
+    SkipFirstSubscriptionOffer();
 }
 
 void GameTest::Restart(double secondsLater) {
     Relaunch(secondsLater);
     Ready();
+    SkipFirstSubscriptionOffer();
 }
 
 void GameTest::DismissPopups() {

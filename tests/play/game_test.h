@@ -16,7 +16,7 @@ class GameTest : public testing::Test, public Driver {
 protected:
     ~GameTest() override { Kill(); }
 
-    // Launches the game and runs it until it is ready.
+    // Launches the game and runs it until it is ready. A first launch's subscription offer is skipped.
     void Start();
 
     // Starts again on the same folders. Without a `Quit` before it, this is a crash.

@@ -22,6 +22,7 @@ void GameController::OnStart() {
     listenForAds();
     listenForBonuses();
     listenForGrants();
+    listenForPurchases();
     listenForNavigation();
 }
 

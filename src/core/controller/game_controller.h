@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/iap_item.h"
 #include "core/game.h"
 #include "platform/time/date_time.h"
 
@@ -108,6 +109,11 @@ private:
     void onCompleteTutorialStep(int stepId);
     void onFacebookLoggedIn();
 
+    // Purchases that the store has completed: game_controller_purchases.cpp
+    void listenForPurchases();
+    void onProceedIAP(const std::string& storeId, IAPItem item);
+    void showThankYouMessage();
+
     // Popups, prompts and outside pages: game_controller_navigation.cpp
     void listenForNavigation();
     void onShowCurrencyHint(const std::string& templateName, const std::string& message);
@@ -118,6 +124,7 @@ private:
     void onShowHotOffer();
     void onInviteFriends();
     void onIAPInit();
+    Routine offerFirstSubscription();
     void onShowRateusPopup();
     void onShowRateUsOnTimer();
     void askForRating();

@@ -87,9 +87,15 @@ void GameController::onInviteFriends() {
 }
 
 void GameController::onIAPInit() {
+    StartRoutine(offerFirstSubscription());
+}
+
+// The store is usually ready before the game is on screen.
+Routine GameController::offerFirstSubscription() {
     const GameModel& model = Model();
+    while (!model.IsInitialized) co_await NextFrame();
     if (model.NumApplicationLaunches > 1 || model.IsSubscriptionActive || !Utility::IsNetworkReachable())
-        return;
+        co_return;
     Broadcast(PopupEvents::SHOW_SUBSCRIPTION_OFFER);
 }
 

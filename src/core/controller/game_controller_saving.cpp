@@ -25,7 +25,7 @@ void GameController::listenForSaving() {
 // A model that never loaded must not take the place of the player's progress.
 void GameController::onSaveGame() {
     if (!Model().IslocalDataLoaded) return;
-    GameStateManager::SaveGame(Model());
+    if (GameStateManager::SaveGame(Model())) Broadcast(GameEvents::GAME_SAVED);
     storeSettings();
 }
 

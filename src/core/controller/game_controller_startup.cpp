@@ -81,6 +81,7 @@ void GameController::welcomeBack() {
 void GameController::openGame() {
     Model().NumActiveSlots = Model().CountActiveSlots();
     Model().IsInitialized = true;
+    Model().IsUIActive = true;
     Model().IsFreeCrystalsActive ? View().ShowFreeCrystalsButton() : View().HideFreeCrystalsButton();
     View().PlayerLevel->AnimateRank(RANK_GREETING_TIME);
     AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);

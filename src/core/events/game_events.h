@@ -30,6 +30,8 @@ inline constexpr Event<> START_NEW_ROUND{"start.new.round"};
 inline constexpr Event<> SAVE_GAME_BACKUP{"save.game.backup"};
 // Write the local save.
 inline constexpr Event<> SAVE_GAME{"save.game"};
+// The local save is on the disk.
+inline constexpr Event<> GAME_SAVED{"game.saved"};
 // Writing the cloud copy failed.
 inline constexpr Event<> CLOUD_SAVE_FILE_WRITE_FAILED{"cloud.save.file.write.failed"};
 // Start the social login.

@@ -39,6 +39,14 @@ void Grants::Give(Currencies currency, Big::BigDouble amount) {
     if (currency == Currencies::Hard) Broadcast(AnalyticsEvents::HARD_CURRENCY_EARNED, CountOf(amount));
 }
 
+void Grants::GivePurchasedCrystals(double amount) {
+    GameModel& model = GameModel::Model();
+    model.SetHardValue(model.HardValue() + amount);
+    Broadcast(GameEvents::CURRENCY_UPDATED, Currencies::Hard, amount);
+    if (!model.IsRestoreStarted)
+        Broadcast(AnalyticsEvents::HARD_CURRENCY_PURCHASED, static_cast<int>(amount));
+}
+
 void Grants::Toast(Currencies currency, Big::BigDouble amount, std::string_view sign) {
     const auto show = [sign](const char* hint, const std::string& figure) {
         Broadcast(GameEvents::SHOW_CURRENCY_HINT, hint, std::string(sign) + figure);

@@ -11,6 +11,9 @@ namespace Grants {
 // Adds to the model and broadcasts `CURRENCY_UPDATED`. Crystals are also reported as earned.
 void Give(Currencies currency, Big::BigDouble amount);
 
+// Crystals that were paid for. They are reported as such, unless the purchase is only being restored.
+void GivePurchasedCrystals(double amount);
+
 // The currency's fly-in toast: `sign` and the amount.
 void Toast(Currencies currency, Big::BigDouble amount, std::string_view sign = "+");
 

@@ -22,6 +22,11 @@ struct TransientState {
     float SaveGameStateCurrentTime = 0;
     float SaveBackupGameStateCurrentTime = 0;
 
+    bool IsScreenFree() const {
+        return !(IsPopupDisplayed || IsShopActive || IsEditModeActive || IsResetSlotsModeActive ||
+                 IsShortTermBonusActive);
+    }
+
     // What is on screen
     bool IsUIActive = false;
     bool IsPopupDisplayed = false;
@@ -58,7 +63,8 @@ struct TransientState {
     float IdleIncomeBonusMultiplier = 1;
     float AdditionalChargeMultiplier = 1;
     float ResetMultiplier = 1;
-    int FreeCrystalsNum = 15;
+    static constexpr int BASE_FREE_CRYSTALS = 15;
+    int FreeCrystalsNum = BASE_FREE_CRYSTALS;
     bool IsSubscriptionActive = false;
 
     // Purchases and offers under way

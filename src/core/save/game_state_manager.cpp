@@ -39,12 +39,14 @@ constexpr SaveFile BACKUP_FILE{
     .Corrupted = AnalyticsEvents::BACKUP_SAVE_FILE_CORRUPTED,
 };
 
-void writeSave(const SaveFile& file, const GameState& state) {
-    if (Engine::Get().Host().Data.Write(file.Name, Nrbf::Write(state))) {
+bool writeSave(const SaveFile& file, const GameState& state) {
+    const bool isWritten = Engine::Get().Host().Data.Write(file.Name, Nrbf::Write(state));
+    if (isWritten) {
         Log::Info("{}", file.WrittenMessage);
     } else {
         Broadcast(file.WriteFailed);
     }
+    return isWritten;
 }
 
 // Nothing when the file is absent or unreadable.
@@ -67,8 +69,8 @@ std::optional<GameState> readSave(const SaveFile& file) {
 
 }  // namespace
 
-void GameStateManager::SaveGame(GameModel& model) {
-    writeSave(MAIN_FILE, GetGameState(model));
+bool GameStateManager::SaveGame(GameModel& model) {
+    return writeSave(MAIN_FILE, GetGameState(model));
 }
 
 void GameStateManager::SaveGameBackup(GameModel& model) {

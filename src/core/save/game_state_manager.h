@@ -16,7 +16,8 @@ public:
     // A record of the model as it is now. This also moves the model's time stamp, where that may move.
     static GameState GetGameState(GameModel& model);
 
-    static void SaveGame(GameModel& model);
+    // False when the main file could not be written.
+    static bool SaveGame(GameModel& model);
     static void SaveGameBackup(GameModel& model);
 
     // Applies the model's cloud copy if it holds one, else the main file, else the backup. A record is

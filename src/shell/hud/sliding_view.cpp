@@ -15,9 +15,7 @@ void SlidingView::Hide() {
 }
 
 bool SlidingView::isScreenFree() {
-    const GameModel& model = Model();
-    return !(model.IsPopupDisplayed || model.IsShopActive || model.IsEditModeActive ||
-             model.IsResetSlotsModeActive || model.IsShortTermBonusActive);
+    return Model().IsScreenFree();
 }
 
 Animator& SlidingView::animator() const {

@@ -45,6 +45,7 @@ void GameView::HideUI(std::string_view message) {
     SwipeTrailsGO->SetActive(false);
     HidePlayerLevel();
     DailyRewardButton->Object().SetActive(false);
+    HotOfferGO->SetActive(false);
     if (!message.empty()) {
         ScreenMessage->SetText(message);
         ScreenMessage->Object().SetActive(true);
@@ -66,6 +67,7 @@ void GameView::ShowUI() {
     ShowSlots();
     SwipeTrailsGO->SetActive(true);
     ScreenMessage->Object().SetActive(false);
+    if (model.CurrentHotOffer != -1) HotOfferGO->SetActive(true);
     if (!model.IsShortTermBonusActive) ShowPlayerLevel();
     DailyRewardButton->Object().SetActive(model.CurrentTutorialStep > TutorialSteps::LongTimeBonus);
 }

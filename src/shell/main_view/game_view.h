@@ -159,6 +159,9 @@ public:
     GameObject* OverlayGO = nullptr;  // above popups and the dashboard: toasts, flying rewards, the tutorial
     GameObject* HoldOnMessageGO = nullptr;
 
+    // The gift box of the hot offer, on `BoardUIGO`.
+    GameObject* HotOfferGO = nullptr;
+
     // These shrink with the popups on wide screens.
     std::vector<GameObject*> ScaledWithPopups;
 

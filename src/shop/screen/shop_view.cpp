@@ -10,6 +10,7 @@
 #include "engine/widgets/text.h"
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
+#include "shop/store/shop_in_app_item_view.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ void ShopView::createItemViewLists() {
     Refresh();
     InAppList->Content().DestroyChildren();
     _freeCrystalsCard = Instantiate("ShopItem_inapp_free_crystals", InAppList->Content());
+    for (const ShopInAppBonusesData& pack : Model().ShopInAppBonuses) {
+        GameObject& card = *Instantiate("ShopItem_inapp", InAppList->Content());
+        card.Named("CrystalPack_" + std::to_string(pack.Id)).Get<ShopInAppItemView>()->Init(pack);
+    }
 }
 
 void ShopView::OpenShopTab(ShopTabs tab) {

@@ -1,0 +1,44 @@
+#include "shop/offers/hot_offer_button_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/popup_events.h"
+#include "core/model/game_model.h"
+#include "engine/chance.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/game_object.h"
+
+namespace {
+
+bool IsOfferInView(const GameModel& model) {
+    return model.CurrentHotOffer != -1 && model.IsScreenFree();
+}
+
+bool IsOfferButtonWanted(const GameModel& model) {
+    return IsOfferInView(model) && !model.IsHotOfferProcessing && !model.IsGachaActive;
+}
+
+}  // namespace
+
+void HotOfferButtonView::OnPressed() const {
+    if (IsOfferButtonWanted(Model())) Broadcast(PopupEvents::SHOW_HOT_OFFER);
+}
+
+void HotOfferButtonView::OnUpdate(float /*deltaTime*/) {
+    GameObject& button = Motion->Object();
+    if (IsOfferButtonWanted(Model())) return button.SetActive(true);
+    if (button.IsActive() && !Motion->IsIn(EXIT_ANIMATION)) Motion->Play(EXIT_ANIMATION);
+}
+
+void HotOfferAnimationsView::OnUpdate(float deltaTime) {
+    if (!IsOfferInView(Model())) return;
+    _timeLeft -= deltaTime;
+    if (_timeLeft > 0) return;
+    Motion->Play(IDLE1_STATE);
+    restartWait();
+}
+
+void HotOfferAnimationsView::restartWait() {
+    _timeLeft = std::min(std::floor(Jitter(MinIdleTime, MaxIdleTime)), float{MaxIdleTime - 1});
+}

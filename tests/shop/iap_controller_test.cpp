@@ -1,0 +1,103 @@
+#include "shop/store/iap_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "core/events/shop_events.h"
+#include "core/save/game_state_manager.h"
+#include "platform/files/files.h"
+#include "shop/store_fixture.h"
+
+namespace {
+
+class CrystalPacksTest : public StoreFixture {
+protected:
+    void PressPack(std::string_view card = "CrystalPack_1") {
+        if (!Model().IsShopActive) Tap("BuyHardCurrency");
+        Tap(card);
+    }
+};
+
+TEST_F(CrystalPacksTest, APackIsPaidForSavedConfirmedAndAnnounced) {
+    PressPack();
+    EXPECT_EQ(TextOf("CrystalPack_1/Submit"), "$4.99");
+    Tap("TestPurchase/Confirm");
+    Tap("ThankYouPopup/Close");
+    EXPECT_THAT(Toasts, testing::ElementsAre("HardCurrencyHint+600"));
+    EXPECT_TRUE(SeesSoon("CrystalPack_1"));
+
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Model().HardValue(), 600);
+    EXPECT_TRUE(Model().IsPayingUser);
+    EXPECT_FALSE(Sees("ThankYouPopup"));
+}
+
+TEST_F(CrystalPacksTest, APurchaseThatComesToNothingSaysWhyUnlessItWasCancelled) {
+    Logged.ExpectError("UserCancelled");
+    PressPack();
+    Tap("TestPurchase/Cancel");
+    EXPECT_TRUE(IsGoneSoon("HoldOnMessage", 1));
+    EXPECT_FALSE(SeesSoon("SomethingWentWrongIAPPopUp", 1));
+
+    Logged.ExpectError("PaymentDeclined");
+    Sandbox().Store.DeclinesPayments = true;
+    PressPack();
+    Tap("TestPurchase/Confirm");
+    Tap("SomethingWentWrongIAPPopUp/Submit");
+
+    EXPECT_EQ(Model().HardValue(), 0);
+    EXPECT_FALSE(Model().IsPayingUser);
+    EXPECT_FALSE(Model().IsHotOfferProcessing);
+}
+
+TEST_F(CrystalPacksTest, AKillBetweenPaymentAndGrantLosesNothing) {
+    PressPack();
+    PayAndCrash();
+    Tap("ThankYouPopup/Submit");
+    EXPECT_EQ(Model().HardValue(), 600);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
+TEST_F(CrystalPacksTest, APurchaseStaysUnconfirmedUntilASaveSucceeds) {
+    Logged.AllowErrors();
+    PressPack();
+    {
+        const FileFaults fullDisk([](FileStep, const std::string& path) {
+            return path.find(GameStateManager::FILE_NAME) != std::string::npos;
+        });
+        PayAndBeThanked();
+        EXPECT_EQ(UnconfirmedPurchases(), 1);
+    }
+    Wait(GameRules::SaveGameStateMaxTime + 1);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
+TEST_F(CrystalPacksTest, AnUnreachableStoreIsTriedUntilItAnswers) {
+    Broadcast(GameEvents::SAVE_GAME);
+    Relaunch();
+    Sandbox().Store.Server.IsFailing = true;
+    Ready();
+    Wait(2 * IAPController::REINIT_DELAY + 1);
+    PressPack();
+    EXPECT_EQ(TextOf("CrystalPack_1/Submit"), "Buy");
+    Tap("SomethingWentWrongPopUp/Submit");
+
+    Sandbox().Store.Server.IsFailing = false;
+    EXPECT_TRUE(WaitUntil(IAPController::IsInitialized, IAPController::REINIT_DELAY + 1));
+}
+
+TEST_F(CrystalPacksTest, AShortfallBringsTheSmallestPackThatExceedsItOrElseTheLargest) {
+    Model().SetHardValue(100);
+    for (const auto& [price, offered] :
+         {std::pair{150, "+200"}, {700, "+1500"}, {50000, "+12000"}, {699, "+600"}}) {
+        Broadcast(ShopEvents::OPEN_BUY_CRYSTALS_POPUP, price);
+        ASSERT_TRUE(SeesSoon("BuyMoreCrystalsPopup"));
+        EXPECT_EQ(TextOf("MakeIAP/Amount"), offered);
+    }
+    Tap("MakeIAP");
+    PayAndBeThanked();
+    EXPECT_EQ(Model().HardValue(), 700);
+    EXPECT_FALSE(Sees("BuyMoreCrystalsPopup"));
+}
+
+}  // namespace

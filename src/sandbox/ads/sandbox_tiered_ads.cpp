@@ -36,12 +36,15 @@ public:
 
 private:
     void watchForWithdrawal() {
-        _network._later.NextFrame([this, alive = std::weak_ptr(_callbacks)] {
-            if (alive.expired() || !_isLoaded) return;
-            if (!_network.Source.IsEmpty) return watchForWithdrawal();
-            _isLoaded = false;
-            fail("The ad has been withdrawn.");
-        });
+        const auto isGone = [this, alive = std::weak_ptr(_callbacks)] {
+            return alive.expired() || !_isLoaded;
+        };
+        _network._later.When([this, isGone] { return isGone() || _network.Source.IsEmpty; },
+                             [this, isGone] {
+                                 if (isGone()) return;
+                                 _isLoaded = false;
+                                 fail("The ad has been withdrawn.");
+                             });
     }
 
     void end(AdResult result) {

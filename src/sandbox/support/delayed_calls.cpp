@@ -14,7 +14,17 @@ void DelayedCalls::NextFrame(std::function<void()> call) {
     After(0, std::move(call));
 }
 
+void DelayedCalls::When(std::function<bool()> condition, std::function<void()> call) {
+    _watches.push_back({std::move(condition), std::move(call)});
+}
+
 void DelayedCalls::Step(float seconds) {
+    std::erase_if(_watches, [this](const Watch& watch) {
+        const bool holds = watch.Condition();
+        if (holds) NextFrame(watch.Call);
+        return holds;
+    });
+
     _now += seconds;
     const auto later = std::ranges::upper_bound(_waiting, _now, {}, &Entry::Due);
     const std::vector<Entry> due(std::make_move_iterator(_waiting.begin()), std::make_move_iterator(later));

@@ -48,8 +48,8 @@ void BuildLockedLook(const SlotView& slot) {
 
 void BuildUnlockedLook(const SlotView& slot) {
     GameObject& world = *slot.Ingame.Unlocked;
+    AddRays(world, {{0, 80}, {340, 340}}, Palette::WHITE);
     AddSlotBase(world);
-    AddRays(world, {{0, 80}, {300, 300}}, Palette::WHITE);
 
     GameObject& overlay = *slot.Overlay.Unlocked;
     GameObject& plus = AddImage(overlay, {{0, 72}, {120, 120}, "Activate"}, "round_green").Object();

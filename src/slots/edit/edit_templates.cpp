@@ -39,7 +39,7 @@ void AddMultiplierSelector(GameObject& hud) {
 
     auto& view = root.Add<EditMultiplierButtonView>();
     view.Selector = &button.Control;
-    view.Multiplier = &AddText(button.Face, {{0, -14}, {140, 70}, "Multiplier"}, TextStyles::TITLE);
+    view.Multiplier = &AddText(button.Face, {{0, -14}, {122, 70}, "Multiplier"}, TextStyles::TITLE);
 }
 
 void AddBuyButton(EditSlotView& view, GameObject& card) {
@@ -88,7 +88,7 @@ void BuildEditMode(GameView& view) {
 
 EditSlotView& BuildEditPanel(GameObject& root, int slotId) {
     auto& view = root.Add<EditSlotView>(slotId);
-    GameObject& card = AddPlate(root, {{0, 36}, {316, 340}}, {.Radius = 40}).Object();
+    GameObject& card = AddPlate(root, {{0, 36}, {310, 340}}, {.Radius = 40}).Object();
     AddPlate(card, {{0, 76}, {280, 152}}, {Palette::INSET, 26, 0});
     view.AnimaIconContainerGO = &AddObject(card, {{-74, 4}});
     AddLabel(card, {{68, 116}, {140, 40}}, TextStyles::CAPTION.Sized(28).OneLine(), "EditMode.Units");

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color CHARGED_COLOR = Color::Hex(0xffa81f);
 constexpr Color UNCHARGED_COLOR = Palette::CRYSTAL_SHADE;
-constexpr Color CHARGED_RAY_COLOR = Color::Hex(0xffc61f);
+constexpr Color CHARGED_RAY_COLOR = Color::Hex(0xffd21f).WithAlpha(0.75F);
 constexpr Color UNCHARGED_RAY_COLOR = Palette::WHITE;
 constexpr float RAYS_DEGREES_PER_SECOND = 28;
 

@@ -31,6 +31,16 @@ TEST_F(Images, APictureStandsUprightInProportionAndFillsFromTheLeftOrTheBottom) 
     EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{412, 238}, {612, 288}}));
 }
 
+TEST_F(Images, AClockwiseFillSweepsFromTheTop) {
+    Image& image = Show("flag");
+    image.Fill = Image::FillDirection::Clockwise;
+    image.FillAmount = 0.375F;
+    EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{512, 188}, {612, 288}}));
+    const Bitmap shot = Engine.Screenshot();
+    EXPECT_EQ(shot.At(590, 330), BLUE.Bytes());
+    EXPECT_NE(shot.At(540, 360), BLUE.Bytes());
+}
+
 TEST_F(Images, ASlicedPictureKeepsItsBorders) {
     Image& image = Show("frame");
     EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{322, 198}, {702, 378}}));

@@ -62,11 +62,10 @@ TEST_F(JukeboxTest, IsFreeOnlyInItsLessonAndIsStillThereAfterARestart) {
     EXPECT_TRUE(Sees("Jukebox"));
 }
 
-TEST_F(JukeboxTest, OffersAReminderAndNeverRepeatsATrick) {
-    Model().CheckNotificationLTBTime = 0;
+TEST_F(JukeboxTest, NeverRepeatsATrick) {
     Tap("LongTermBonusButton");
     Tap("LTBStartPopUp/Submit");
-    Tap("LTBNotifyPopUp/Close");
+    Tap("LTBExtendPopUp/Close");
 
     std::string last;
     std::set<std::string> seen;
@@ -169,7 +168,7 @@ TEST_F(DailyDoubleTest, TellsTheHoursAwayAndCollectsWithoutAnAd) {
 
 TEST_F(DailyDoubleTest, AReturnAfterHoursOffersToDoubleTheIncome) {
     Model().Slots[0].SoftValue = Model().Slots[1].SoftValue = 100;
-    Model().GuarantiedPackageFromAnyBoost = true;
+    Model().UsedHotOffers = {static_cast<int>(HotOffers::hot_offer_ads)};  // a package with every boost
     Quit();
     Restart(5 * HOUR);
     Tap("WatchAd");

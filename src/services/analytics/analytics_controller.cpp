@@ -163,6 +163,7 @@ void AnalyticsController::onAd(const std::string& type, bool completed, const st
 }
 
 void AnalyticsController::onAnimalUpgradePurchased(int animalId) {
+    if (animalId < 0 || animalId >= std::ssize(Model().AnimalsSettings)) return;
     AnimalEvent("AnimalUpgradePurchased", animalId)
         .AddParam("HardAmount", Truncated(Model().CurrentHardCurrencyCost))
         .Send();

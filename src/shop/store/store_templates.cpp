@@ -51,7 +51,7 @@ void BuildBuyMoreCrystalsPopup(GameObject& root) {
     view.Message->Object().Sized(780, 220);
     for (GameObject* part : {&view.MessageImage->Object(), &view.Message->Object(), &view.Submit->Object()})
         part->Position.X = COLUMN_X;
-    view.MakeIAP = &MakePackCard(AddObject(*view.Panel, {{420, -62}, {}, "MakeIAP"}),
+    view.MakeIAP = &MakePackCard(AddObject(*view.Panel, {{420, -50}, {}, "MakeIAP"}),
                                  "11.2.1_Shop_Hard_buy_more_crystals.OfferText");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "features/bonuses/bonuses.h"
+#include "features/prestige/prestige_templates.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notifications_controller.h"
 #include "shell/audio/audio_manager.h"
@@ -18,7 +19,10 @@
 #include "shop/store/iap_controller.h"
 #include "slots/animals/animal_pictures.h"
 #include "slots/board/slot_templates.h"
+#include "slots/clock/clock_template.h"
 #include "slots/hints/hint_templates.h"
+#include "slots/income/income_templates.h"
+#include "slots/mouse/mouse_templates.h"
 #include "slots/player_level/player_level_template.h"
 
 // Components start in the order in which they are added, and the game relies on this one: the views, the
@@ -37,6 +41,10 @@ void BuildGameScene(Scene& scene) {
     BuildPlayerLevel(*game.View);
     BuildSlotHints(*game.View);
     BuildShop(*game.View);
+    BuildIdleIncomeSpeed(*game.View);
+    BuildClock(*game.View);
+    BuildMice(*game.View);
+    BuildPrestige(*game.View);
 
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();

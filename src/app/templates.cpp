@@ -2,12 +2,15 @@
 
 #include "features/bonuses/bonuses.h"
 #include "features/daily_double/daily_double_popup_view.h"
+#include "features/prestige/prestige_templates.h"
 #include "shell/cards/card_templates.h"
 #include "shell/popups/plain_popups.h"
 #include "shop/shop_setup.h"
 #include "slots/animals/animal_templates.h"
 #include "slots/board/slot_templates.h"
 #include "slots/hints/hint_templates.h"
+#include "slots/income/income_templates.h"
+#include "slots/mouse/mouse_templates.h"
 
 void RegisterTemplates(Templates& templates) {
     RegisterPlainPopups(templates);
@@ -18,5 +21,8 @@ void RegisterTemplates(Templates& templates) {
     RegisterCardTemplates(templates);
     RegisterAnimalTemplates(templates);
     RegisterHintTemplates(templates);
+    RegisterIncomeTemplates(templates);
+    RegisterMouseTemplates(templates);
+    RegisterPrestigeTemplates(templates);
     RegisterShopTemplates(templates);
 }

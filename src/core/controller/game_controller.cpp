@@ -19,6 +19,8 @@ void GameController::OnStart() {
     listenForLevels();
     listenForShop();
     listenForFreeCrystals();
+    listenForPrestige();
+    listenForMice();
     listenForAds();
     listenForBonuses();
     listenForGrants();
@@ -29,6 +31,7 @@ void GameController::OnStart() {
 void GameController::OnUpdate(float deltaTime) {
     GameModel& model = Model();
     model.TotalTimePlayed += deltaTime;
+    if (model.IsResetSlotsModeActive) updateResetState();
     model.NumMaxActiveSlots = std::max(model.NumMaxActiveSlots, model.NumActiveSlots);
 
     // One level in a frame, however large the gain.

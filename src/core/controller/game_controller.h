@@ -74,6 +74,23 @@ private:
     void levelUp();
     void indicateNewLevel();
 
+    // The prestige: game_controller_prestige.cpp
+    void listenForPrestige();
+    void activateResetMode();
+    void onStartResetSlots();
+    void updateResetState();
+    void doubleResetIncome();
+    void onResetComplete();
+    void resetScore();
+    void onStartNewRound();
+    void onCheckResetNotifications();
+
+    // What the mice bring: game_controller_mice.cpp
+    void listenForMice();
+    void onMouseClick();
+    void onQuickMouseClick();
+    void onMouseRewardedVideoSuccess();
+
     // Ads: game_controller_ads.cpp
     using RewardStep = void (GameController::*)();
     void listenForAds();

@@ -6,6 +6,7 @@
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/model/grants.h"
+#include "shell/main_view/game_view.h"
 
 void GameController::listenForGrants() {
     Listen(GachaEvents::ADD_GACHA_PACKAGE, &GameController::onAddGachaPackage);
@@ -20,6 +21,7 @@ void GameController::onAddGachaPackage(int packagesNumber) {
 
 void GameController::onRewindTime(TimeSpan time) {
     updateTimeReward(time, false, false);
+    View().PlayTimeRewindAnimation();
     Broadcast(GameEvents::SAVE_GAME);
 }
 

@@ -52,6 +52,8 @@ void GameController::OnNotification(const Notification& notification) {
     if (notification.Is(Notices::SKIP_SHORT_TERM_BONUS)) model.IsSTBPopUpFirstOpened = true;
     if (notification.Is(Notices::SKIP_LONG_TERM_BONUS)) model.IsLTBPopUpFirstOpened = true;
     if (notification.Is(Notices::HIDE_GACHA)) onHideGacha();
+    if (notification.Is(Notices::START_RESET_SLOTS)) onStartResetSlots();
+    if (notification.Is(Notices::CHECK_RESET_NOTIFICATIONS)) onCheckResetNotifications();
     if (notification.Is(Notices::BUY_SOFT_CURRENCY)) View().ShowTBDMessage();
 }
 

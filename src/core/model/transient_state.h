@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/balance/shop_rows.h"
+#include "core/model/mouse_model.h"
 #include "core/numbers/big_double.h"
 #include "platform/time/date_time.h"
 
@@ -43,6 +44,7 @@ struct TransientState {
     // Slots
     int NumActiveSlots = 0;
     double NumSlotTaps = 0;
+    MouseModel Mouse;
 
     // Prestige
     bool IsResetSlotsModeActive = false;  // the animals are leaving

@@ -9,7 +9,9 @@
 #include "shop/screen/shop_tabs.h"
 
 class ActiveSlotIngameView;
+class Animator;
 class Button;
+class CarView;
 class CollectableObjectsPool;
 class Collider;
 class FreeCrystalsButtonView;
@@ -99,6 +101,18 @@ public:
     GameObject* STBHintGO = nullptr;
     GameObject* JukeboxGO = nullptr;
     JukeBoxAnimationsView* Jukebox = nullptr;
+
+    // --- The prestige and the time skip (game_view_prestige.cpp) ---
+
+    // Does nothing while the limousine is there.
+    void PlayCarAnimation();
+    void ShowStartResetAnimations();
+    void HideResetAnimations();
+    void PlayTimeRewindAnimation();
+
+    CarView* Car = nullptr;
+    GameObject* ResetModeHintGO = nullptr;
+    Animator* TimeRewindIndicator = nullptr;
 
     // --- Popups (game_view_popups.cpp) ---
 
@@ -208,6 +222,9 @@ private:
 
     void routeTouches();
     ActiveSlotIngameView* animalBehind(const Collider& collider) const;
+
+    Routine beginDeparture();
+    Routine endDeparture();
 
     void updateCounters();
     void onCurrencyGrew(Currencies currency);

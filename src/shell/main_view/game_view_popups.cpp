@@ -3,6 +3,7 @@
 #include "core/events/popup_events.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
+#include "engine/scene/game_object.h"
 #include "platform/system/log.h"
 #include "services/notifications/notifications_controller.h"
 #include "shell/main_view/game_view.h"
@@ -160,6 +161,7 @@ void GameView::ShowResetAdsPopup() {
 }
 
 void GameView::ShowResetPopup() {
+    ResetModeHintGO->SetActive(false);
     showPopup("StartResetPopUp");
 }
 

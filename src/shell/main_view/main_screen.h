@@ -20,6 +20,7 @@ inline constexpr Vec2 SLOTS[] = {{-510, -200}, {-170, -200}, {170, -200}, {510, 
 inline constexpr Vec2 JUKEBOX{-730, 130};
 inline constexpr Vec2 WIKI_BOOK{-495, 298};
 inline constexpr Vec2 FREE_CRYSTALS{345, 130};
+inline constexpr Vec2 CAR{-40, 20};  // the ground under its middle
 inline constexpr Vec2 CLOCK{520, 300};
 inline constexpr Vec2 HOT_OFFER{730, 90};
 

@@ -1,0 +1,153 @@
+#include "features/prestige/prestige_templates.h"
+
+#include "core/model/game_model.h"
+#include "core/numbers/big_string.h"
+#include "engine/scene/templates.h"
+#include "features/prestige/reset_ads_popup.h"
+#include "features/prestige/reset_bonus_popup_view.h"
+#include "features/prestige/reset_hint_popup_view.h"
+#include "features/prestige/reset_notify_popup_view.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/kit/effects.h"
+#include "shell/kit/figure_row.h"
+#include "shell/popups/popup_frame.h"
+
+namespace {
+
+constexpr Vec2 WIDE_PANEL{1500, 900};
+constexpr auto PICTURE_LEFT = PopupDesign::Arrangement::PictureLeft;
+
+// The middle and the width of the column beside the picture.
+constexpr float COLUMN_X = 257;
+constexpr float COLUMN_WIDTH = 840;
+
+void AddHeartsToCome(ResetAdsPopup& view, Vec2 at) {
+    GameObject& hollow = AddPlate(*view.Panel, {at, {560, 150}}, INSET_PLATE).Object();
+    view.ResetCurrency = &AddAmount(hollow, {{}, {520, 110}, "Hearts"}, "heart", TextStyles::FIGURE.Sized(76))
+                              .Value.Between("+");
+    view.ImgVIPBadge =
+        &AddImage(hollow, {{10, -10}, {104, 104}, "VIPBadge", Anchors::TOP_LEFT}, "crown").Object();
+    view.ImgVIPBadge->Rotation = 20;
+    AddTwinkles(hollow, {{}, {560, 150}});
+}
+
+void BuildResetOfferPopup(GameObject& root) {
+    auto& view = BuildPopup<ResetAdsPopup>(root, {.Title = "Reset.Offer.Title",
+                                                  .Picture = "farewell_picture",
+                                                  .Message = "Reset.Offer.Waiting",
+                                                  .Submit = "Reset.Offer.Now",
+                                                  .SubmitIcon = "video",
+                                                  .Size = WIDE_PANEL,
+                                                  .Parts = PICTURE_LEFT});
+    GameObject& panel = *view.Panel;
+    const Spot message{{COLUMN_X, 215}, {COLUMN_WIDTH, 250}, "MessageAdsFree"};
+    view.Message->Object().At(message.At).Sized(message.Size);
+    GameObject& free = AddObject(panel);
+    AddLabel(free, message, TextStyles::BODY, "Reset.Offer.Text");
+    AddLabel(free, {{COLUMN_X, -170}, {COLUMN_WIDTH, 110}, "Note"}, TextStyles::CAPTION, "Reset.Offer.Note");
+    view.MessageAdsFreeGO = &free;
+    AddHeartsToCome(view, {COLUMN_X, -10});
+
+    view.TimeCounterGO = &AddRow(panel, {{COLUMN_X, -170}}, 16);
+    AddImage(*view.TimeCounterGO, {{}, {64, 64}}, "hourglass");
+    AddLabel(*view.TimeCounterGO, {{}, {440, 60}}, TextStyles::FIGURE.Sized(38), "Reset.Offer.FreeIn");
+    view.TimeCounter = &AddValue(*view.TimeCounterGO, {{}, {360, 60}, "TimeCounter"},
+                                 TextStyles::FIGURE.Sized(42).Colored(Palette::HEART_SHADE));
+
+    const GameObject& submit = view.Submit->Object();
+    view.SubmitAdsFree =
+        &AddButton(panel, {submit.Position, submit.Size(), "ResetSubmitButton"}, "Reset.Offer.Button")
+             .Control;
+}
+
+// It comes down on the panel a moment after the popup has opened, with the doubled amount on it.
+void AddDoubleStamp(ResetAdsPopup& view) {
+    constexpr float HIT = ResetAdsPopup::STAMP_TIME;
+    constexpr float DROP = HIT - 0.2F;
+    const Vec2 at{590, -150};
+    ParticleSystem& sparkles = AddSparkleBurst(*view.Panel, {at, {160, 160}});
+    GameObject& stamp = AddImage(*view.Panel, {at, {280, 280}, "Stamp"}, "stamp").Object();
+    stamp.Rotation = -10;
+    AddImage(stamp, {{0, 42}, {100, 100}}, "hearts");
+    view.DoubleResetCurrency = &AddValue(stamp, {{0, -40}, {200, 70}, "DoubleHearts"}, TextStyles::TITLE);
+
+    stamp.Add<Animator>()
+        .Add("Stamp")
+        .Keys(stamp, Channel::Alpha, {{DROP, 0}, {HIT - 0.08F, 1}})
+        .Keys(stamp, Channel::Scale, {{DROP, 3}, {HIT, 0.88F, Ease::InQuad}, {HIT + 0.2F, 1, Ease::OutBack}})
+        .At(HIT, [&sparkles] {
+            PlaySoundEffect(Sounds::RESET_STAMP);
+            sparkles.Play();
+        });
+}
+
+void BuildResetResultPopup(GameObject& root) {
+    auto& view = BuildPopup<ResetAdsPopup>(root, {.Title = "Reset.Result.Title",
+                                                  .Picture = "hearts_picture",
+                                                  .Message = "Reset.Result.Text",
+                                                  .Submit = "Reset.Result.Take",
+                                                  .Size = WIDE_PANEL,
+                                                  .Parts = PICTURE_LEFT,
+                                                  .Closable = false});
+    view.MessageImage->Object().At(-440, 60);
+    view.Message->Object().At(COLUMN_X, 205).Sized(COLUMN_WIDTH, 250);
+    AddHeartsToCome(view, {150, -50});
+
+    GameObject& take = view.Submit->Object();
+    take.Position.X = -300;
+    view.DoubleResetIncome = &AddButton(*view.Panel, {{300, take.Position.Y}, take.Size(), "Double"},
+                                        "Reset.Result.Double", Faces::YELLOW, "video")
+                                  .Control;
+    AddDoubleStamp(view);
+}
+
+void BuildResetBonusPopup(GameObject& root) {
+    auto& view = BuildPopup<ResetBonusPopupView>(root, {.Title = "03.4_Reset Progress_Bonus.Title",
+                                                        .Picture = "hearts_picture",
+                                                        .Message = "Reset.Bonus.Text",
+                                                        .Size = {1160, 900},
+                                                        .Closable = false});
+    view.Title->Fill("<TotalResetNumber>",
+                     [] { return Big::BigString::ToString(GameModel::Model().CurrentResetNumber); });
+    view.Message->Object().At(0, -120).Sized(1020, 130);
+
+    const Amount bonus = AddAmount(*view.Panel, {{0, -290}, {980, 150}, "Bonus"}, "coins",
+                                   TextStyles::OUTLINED.Sized(120).Colored(Palette::COIN));
+    view.PersentBonus = &bonus.Value.Between({}, "%");
+    PopIn(bonus.Row.Add<Animator>().Add("ShowUp"), bonus.Row, 0.4F, 0.25F);
+    AddConfetti(*view.Panel, {{0, 100}, {600, 100}}, true);
+}
+
+void BuildResetHintPopup(GameObject& root) {
+    auto& view = BuildPopup<ResetHintPopupView>(root, {.Title = "Reset.Hint.Title",
+                                                       .Picture = "hearts_picture",
+                                                       .Message = "Reset.Hint.Text",
+                                                       .Submit = "Common.Ok",
+                                                       .Size = WIDE_PANEL,
+                                                       .Parts = PICTURE_LEFT});
+    view.Message->Object().At(COLUMN_X, 200).Sized(COLUMN_WIDTH, 280);
+    const auto addPercent = [&view](float y, const char* name, const char* icon, const char* key) {
+        const Spot spot{{COLUMN_X, y}, {COLUMN_WIDTH, 110}, name};
+        return &AddFigureRow(*view.Panel, spot, icon, key).Figure.Between({}, "%");
+    };
+    view.SlotPersent = addPercent(-25, "EachHeart", "heart", "Reset.Hint.Each");
+    view.TotalPersent = addPercent(-150, "AllHearts", "hearts", "Reset.Hint.Total");
+}
+
+void BuildResetNotifyPopup(GameObject& root) {
+    BuildPopup<ResetNotifyPopupView>(root, {.Title = "Reset.Notify.Title",
+                                            .Picture = "bell_picture",
+                                            .Message = "Reset.Notify.Text",
+                                            .Submit = "Reset.Notify.Button",
+                                            .SubmitIcon = "bell"});
+}
+
+}  // namespace
+
+void RegisterPrestigeTemplates(Templates& templates) {
+    templates.Register("ResetPopUp", BuildResetOfferPopup);
+    templates.Register("StartResetPopUp", BuildResetResultPopup);
+    templates.Register("ResetBonusPopup", BuildResetBonusPopup);
+    templates.Register("ResetHintPopup", BuildResetHintPopup);
+    templates.Register("ResetNotifyPopup", BuildResetNotifyPopup);
+}

@@ -1,0 +1,66 @@
+#include "core/numbers/big_string.h"
+#include "core/save/game_state.h"
+#include "play/game_test.h"
+#include "sandbox/sandbox.h"
+
+// A home whose first slot works by itself.
+class WallClockTest : public GameTest {
+protected:
+    WallClockTest() {
+        InstallSave({.SaveVersion = 493,
+                     .Locale = Localization::Language::English,
+                     .IsFirstRun = false,
+                     .IsTutorialPassed = true,
+                     .Slots = {{.NumUnits = 50, .IsActive = true, .IsAutomated = true, .AnimalId = 0}}});
+        Start();
+        DismissPopups();
+        Model().CurrentTutorialStep = TutorialSteps::Gacha_PackageItem;
+    }
+};
+
+TEST_F(WallClockTest, AnAdSkipsAQuarterOfAnHourAndThenItCoolsDown) {
+    const SlotModel& slot = Model().Slots[0];
+    const double quarter = slot.PredictCoinsProduction(TimeSpan::FromSeconds(900), false, false).ToDouble();
+    Tap("Clock");
+    Tap("TimeSkipPopup/Submit");
+    ASSERT_TRUE(SeesSoon("TimeRewindIndicator", 8));
+    EXPECT_NEAR(slot.SoftValue.ToDouble(), quarter, quarter * 0.05);
+    EXPECT_TRUE(IsGoneSoon("TimeRewindIndicator"));
+
+    Tap("Clock");
+    ASSERT_TRUE(SeesSoon("Countdown"));
+    Wait(1);
+    EXPECT_FALSE(CanTap("TimeSkipPopup/Submit"));
+    Wait(GameRules::TimeRewindRewardedMaxTime);
+    EXPECT_TRUE(CanTap("TimeSkipPopup/Submit"));
+}
+
+TEST_F(WallClockTest, ItWaitsForItsTutorialStepWhichNeedsNoAd) {
+    Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
+    Model().CurrentTutorialStep = TutorialSteps::Get20KCoins;
+    TapOver("Clock");
+    EXPECT_FALSE(SeesSoon("TimeSkipPopup/Submit", 0.5) || Sees("Clock/ObjectHint"));
+
+    Model().CurrentTutorialStep = TutorialSteps::TimeSkip;
+    EXPECT_TRUE(SeesSoon("Clock/ObjectHint"));
+    Tap("Clock");
+    Tap("TimeSkipPopup/Submit");
+    EXPECT_FALSE(Model().IsTimeRewindRewardedActive);
+}
+
+TEST_F(WallClockTest, ItCannotBeTappedThroughTheShop) {
+    Tap("ShopButton");
+    Wait(1);
+    TapOver("Clock");
+    EXPECT_FALSE(SeesSoon("TimeSkipPopup/Submit", 0.5));
+}
+
+TEST_F(WallClockTest, TheIdleIncomePillOpensAListOfTheBonusesInForce) {
+    Model().IsSubscriptionActive = true;
+    Frame();
+    EXPECT_EQ(TextOf("IdleIncomeSpeed"), Big::BigString::ToString(Model().IdleIncomeSpeed()) + "/min");
+    Tap("IdleIncomeSpeed");
+    ASSERT_TRUE(SeesSoon("Bonuses/Subscription"));
+    EXPECT_EQ(TextOf("Bonuses/Subscription/Value"), "2X");
+    EXPECT_FALSE(Sees("Bonuses/LongTermBoost") || Sees("Bonuses/IdleIncomeBonus"));
+}

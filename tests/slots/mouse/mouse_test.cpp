@@ -1,0 +1,79 @@
+#include <set>
+
+#include "core/save/game_state.h"
+#include "play/game_test.h"
+#include "sandbox/sandbox.h"
+
+// A home with one animal that earns nothing by itself.
+class MouseTest : public GameTest {
+protected:
+    MouseTest() {
+        InstallSave({.SaveVersion = 493,
+                     .Locale = Localization::Language::English,
+                     .IsFirstRun = false,
+                     .IsTutorialPassed = true,
+                     .Slots = {{.NumUnits = 1, .IsActive = true, .AnimalId = 0}}});
+        Start();
+        DismissPopups();
+    }
+
+    // Waits until it is well inside the room.
+    void Catch(std::string_view mouse) {
+        ASSERT_TRUE(SeesSoon(mouse, 90));
+        Wait(1);
+        Tap(mouse);
+    }
+};
+
+TEST_F(MouseTest, ItRunsFromTheSecondSlotOnAndIsCaughtOnce) {
+    EXPECT_FALSE(SeesSoon("Mouse", 35));
+    Model().NumMaxActiveSlots = 2;
+    Catch("Mouse");
+    Frame();
+
+    EXPECT_FALSE(Sees("Mouse"));
+    EXPECT_GE(Model().SoftCurrency(), 10);
+    EXPECT_LT(Model().SoftCurrency(), 80);
+}
+
+TEST_F(MouseTest, TheQuickOneNeedsAnAdAndPaysOnlyWhenItIsWatched) {
+    Model().NumMaxActiveSlots = 3;
+    Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
+    EXPECT_FALSE(SeesSoon("QuickMouse", 85));
+    Sandbox().ServeAdsOnlyFrom(AdNetwork::Engine);
+    Catch("QuickMouse");
+    ASSERT_TRUE(SeesSoon("MouseRewardPopup/Submit"));
+    Tap(Vec2{10, 400});  // the backdrop
+
+    const auto wealth = [this] { return Model().SoftCurrency().ToDouble() + Model().HardValue(); };
+    const double before = wealth();
+    Sandbox().EngineAds.Source.ForcedResult = AdResult::Skipped;
+    Tap("MouseRewardPopup/Submit");
+    Wait(5);
+    EXPECT_EQ(wealth(), before);
+
+    Sandbox().EngineAds.Source.ForcedResult.reset();
+    SendEvent("quick_mouse.clicked");
+    Tap("MouseRewardPopup/Submit");
+    Wait(6);
+    EXPECT_NEAR(wealth() - before, Model().Mouse.QuickCurrentRewardValue.ToDouble(), 1e-6);
+}
+
+TEST_F(MouseTest, NeitherBringsWhatThePlayerHasYetToHearOf) {
+    const auto drawMany = [this] {
+        std::set<Currencies> drawn;
+        for (int i = 0; i < 100; ++i) {
+            SendEvent("mouse.clicked");
+            SendEvent("quick_mouse.clicked");
+            drawn.insert(Model().Mouse.QuickCurrentRewardType);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(drawMany(), (std::set{Currencies::Soft, Currencies::Hard}));
+    EXPECT_TRUE(Model().ResetValue().IsZero());
+
+    Model().CurrentResetNumber = 1;
+    Model().IsGachaShopFirstOpened = true;
+    EXPECT_EQ(drawMany().size(), 4U);
+    EXPECT_FALSE(Model().ResetValue().IsZero());
+}

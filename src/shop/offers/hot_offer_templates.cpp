@@ -7,6 +7,7 @@
 #include "shop/offers/hot_offer_button_view.h"
 #include "shop/offers/hot_offer_popup_view.h"
 #include "shop/offers/offer_popup_template.h"
+#include "slots/object_hint/object_hint_view.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void BuildHotOfferButton(GameView& view) {
     AddRays(shine, {{}, {340, 340}});
     AddTwinkles(shine, {{}, {280, 260}});
     AddHoppingGiftBox(button.Face);
+    AddObjectHint(button.Face, {0, -140}, ObjectHintView::OFFER_KEY);
 
     auto& buttonView = place.Add<HotOfferButtonView>();
     buttonView.Motion = &AddArrivalAndExit(*view.HotOfferGO, shine);

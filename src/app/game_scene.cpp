@@ -10,6 +10,10 @@
 #include "features/prestige/prestige_templates.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notifications_controller.h"
+#include "features/daily_rewards/daily_rewards_controller.h"
+#include "features/daily_rewards/daily_rewards_templates.h"
+#include "features/daily_tasks/daily_tasks_controller.h"
+#include "features/daily_tasks/daily_tasks_templates.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
@@ -39,6 +43,8 @@ void BuildGameScene(Scene& scene) {
     BuildShortTermBonus(*game.View);
     BuildSlots(*game.View);
     BuildPlayerLevel(*game.View);
+    BuildDailyRewardsButton(*game.View);
+    BuildDailyTasksButton(*game.View);
     BuildSlotHints(*game.View);
     BuildShop(*game.View);
     BuildIdleIncomeSpeed(*game.View);
@@ -54,6 +60,8 @@ void BuildGameScene(Scene& scene) {
     game.Controller = &controllers.Add<GameController>();
     controllers.Add<NotificationsController>();
     controllers.Add<AnalyticsController>();
+    controllers.Add<DailyRewardsController>();
+    controllers.Add<DailyTasksController>();
 
     game.Model = &root.AddChild("Model").Add<GameModel>();
 }

@@ -1,0 +1,26 @@
+#include "features/daily_rewards/daily_rewards_button_view.h"
+
+#include "core/events/game_events.h"
+#include "core/model/game_model.h"
+#include "engine/scene/game_object.h"
+
+void DailyRewardsButtonView::OnCreate() {
+    Listen(GameEvents::COMPLETE_TUTORIAL_STEP, [this](int step) {
+        if (TutorialSteps{step} == TutorialSteps::LongTimeBonus) Object().SetActive(true);
+    });
+    // A cloud save may be further on in the tutorial than the game that hid the button.
+    Listen(GameEvents::MODEL_DATA_LOADED, [this] { Object().SetActive(true); });
+}
+
+void DailyRewardsButtonView::OnUpdate(float deltaTime) {
+    SlidingView::OnUpdate(deltaTime);
+    if (IsDisplayed()) Object().Position.Y = Model().NumActiveSlots >= GameRules::SLOTS_FOR_CAR ? _highY : _lowY;
+}
+
+bool DailyRewardsButtonView::isWanted() const {
+    return Model().CurrentTutorialStep > TutorialSteps::LongTimeBonus && Model().IsUIActive && isScreenFree();
+}
+
+void DailyRewardIndicatorView::OnUpdate(float /*deltaTime*/) {
+    IndicatorGO->SetActive(!Model().IsCurrentDailyRewardClaimed);
+}

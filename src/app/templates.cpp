@@ -2,9 +2,9 @@
 
 #include "features/bonuses/bonuses.h"
 #include "features/daily_double/daily_double_popup_view.h"
-#include "features/prestige/prestige_templates.h"
 #include "features/daily_rewards/daily_rewards_templates.h"
 #include "features/daily_tasks/daily_tasks_templates.h"
+#include "features/prestige/prestige_templates.h"
 #include "shell/cards/card_templates.h"
 #include "shell/popups/plain_popups.h"
 #include "shop/shop_setup.h"

@@ -73,7 +73,8 @@ DailyRewardBonus ResolveDailyReward(GameModel& model, int cell) {
     const bool isChosen = model.DailyRewardsAnimals.IsAnimalSet(cell);
     if (!isChosen && bonus.AnimalCards <= 0) return bonus;
 
-    const int id = isChosen ? model.DailyRewardsAnimals.GetAnimalId(cell) : ChooseCellAnimal(model, bonus, cell);
+    const int id =
+        isChosen ? model.DailyRewardsAnimals.GetAnimalId(cell) : ChooseCellAnimal(model, bonus, cell);
     if (model.AnimalsSettings[id].IsAtMaxLevel(model.GachaBonusSettings)) {
         TurnCardsIntoPackages(bonus);
         return bonus;

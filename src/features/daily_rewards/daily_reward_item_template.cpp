@@ -5,7 +5,7 @@
 namespace {
 
 constexpr Vec2 CELL_SIZE{208, 190};
-constexpr Vec2 GROWTH_PIVOT{0.22F, 0.78F};
+constexpr Vec2 GROWTH_PIVOT{0.22F, 0.72F};
 
 void AddCellRewards(DailyRewardItemView& view, GameObject& face) {
     GameObject& holder = AddObject(face);

@@ -89,7 +89,8 @@ void DailyRewardItemView::showAnimal() {
     const bool isSilhouette = IsMysteryCell(RewardId) && animal.GetLevel(ladder) <= 0;
     const bool hasBase =
         isNewAnimal() || Model().DailyRewardTable[RewardId].GiftAnimalId != DailyRewardsAnimals::NONE;
-    const int levelAfter = AnimalsSettingsData::GetLevel(ladder, animal.TotalCardsNumber() + _bonus.AnimalCards);
+    const int levelAfter =
+        AnimalsSettingsData::GetLevel(ladder, animal.TotalCardsNumber() + _bonus.AnimalCards);
 
     Animal.SetAnimal(animal.Id, isSilhouette);
     Animal.SetBase(hasBase && !isSilhouette ? AnimalLevel::At(levelAfter, ladder).AnimalBaseId : "");
@@ -132,7 +133,7 @@ void DailyRewardItemView::playClaim() {
     Tweener::Fade(*CheckBoxGO, 1, 0.2F);
 
     RewardIconGO->Alpha = 1;
-    Tweener::Sequence(Object())
-        .Append(Tweener::Scale(*RewardIconGO, 1.2F, 0.15F).PingPong())
-        .Call([this] { setBgState(); });
+    Tweener::Sequence(Object()).Append(Tweener::Scale(*RewardIconGO, 1.2F, 0.15F).PingPong()).Call([this] {
+        setBgState();
+    });
 }

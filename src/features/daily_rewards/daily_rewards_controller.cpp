@@ -51,9 +51,11 @@ void DailyRewardsController::payCurrencies(const DailyRewardBonus& bonus) {
     };
     if (bonus.HardCurrency > 0) Grants::GiveWithToast(Currencies::Hard, bonus.HardCurrency);
     if (bonus.SoftMultyplier > 0)
-        giveShare(Currencies::Soft, Model().SoftCurrency(), bonus.SoftMultyplier, GameRules::MinSoftCurrencyLotteryReward);
+        giveShare(Currencies::Soft, Model().SoftCurrency(), bonus.SoftMultyplier,
+                  GameRules::MinSoftCurrencyLotteryReward);
     if (bonus.ResetMultyplier > 1)
-        giveShare(Currencies::Reset, Model().ResetValue(), bonus.ResetMultyplier, GameRules::MinResetCurrencyLotteryReward);
+        giveShare(Currencies::Reset, Model().ResetValue(), bonus.ResetMultyplier,
+                  GameRules::MinResetCurrencyLotteryReward);
     if (bonus.Packages > 0) Grants::GiveWithToast(Currencies::Packages, bonus.Packages);
 }
 

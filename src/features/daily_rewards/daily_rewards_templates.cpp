@@ -17,8 +17,8 @@ void BuildDailyRewardsPopup(GameObject& root) {
                                                       .Picture = "calendar_picture",
                                                       .Message = "DailyRewards.Text",
                                                       .Submit = "Daily.Claim"});
-    const Amount timer =
-        AddAmount(view.Submit->Face(), {{0, 5}, {460, 70}, "CooldownTimer"}, "hourglass", TextStyles::FIGURE.Sized(52));
+    const Amount timer = AddAmount(view.Submit->Face(), {{0, 5}, {460, 70}, "CooldownTimer"}, "hourglass",
+                                   TextStyles::FIGURE.Sized(52));
     view.CooldownTimerGO = &timer.Row;
     view.CooldownTimer = &timer.Value;
 
@@ -29,8 +29,11 @@ void BuildDailyRewardsPopup(GameObject& root) {
 
 void BuildDailyRewardsOfferPopup(GameObject& root) {
     auto& view = root.Hidden().Add<DailyRewardsOfferPopupView>();
-    BuildOfferPopup(view, {.Title = "DailyRewards.Offer.Title", .Message = "Offer.Pet.Text", .BringsAnimal = true});
-    AddLabel(*view.Panel, OFFER_COUNTDOWN, TextStyles::CAPTION, "DailyRewards.Offer.Note").Object().Named("Note");
+    BuildOfferPopup(view,
+                    {.Title = "DailyRewards.Offer.Title", .Message = "Offer.Pet.Text", .BringsAnimal = true});
+    AddLabel(*view.Panel, OFFER_COUNTDOWN, TextStyles::CAPTION, "DailyRewards.Offer.Note")
+        .Object()
+        .Named("Note");
 }
 
 }  // namespace
@@ -43,5 +46,6 @@ void RegisterDailyRewardsTemplates(Templates& templates) {
 void BuildDailyRewardsButton(GameView& view) {
     GameObject& button = view.DailyRewardButton->Object();
     button.Add<DailyRewardsButtonView>(view.ResetButton->Object().Position.Y, button.Position.Y);
-    button.Add<DailyRewardIndicatorView>().IndicatorGO = AddBadge(view.DailyRewardButton->Face()).Object().Parent();
+    button.Add<DailyRewardIndicatorView>().IndicatorGO =
+        AddBadge(view.DailyRewardButton->Face()).Object().Parent();
 }

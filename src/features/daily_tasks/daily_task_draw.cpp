@@ -57,9 +57,12 @@ std::optional<DailyTask> DrawDailyTask(const GameModel& model, int slot) {
             task.ValueToComplete *= Big::BigDouble::Max(model.SoftCurrency(), MIN_SOFT_CURRENCY);
             return task;
         case DailyTaskType::GetResetCurrency:
-            task.ValueToComplete *= Big::BigDouble::Max(model.ResetValue(), MIN_RESET_CURRENCY) / RESET_TARGET_DIVISOR;
+            task.ValueToComplete *=
+                Big::BigDouble::Max(model.ResetValue(), MIN_RESET_CURRENCY) / RESET_TARGET_DIVISOR;
             return task;
-        case DailyTaskType::InviteAnimal: task.ValueToComplete = 1; return WithOwnedAnimal(task, model, number);
+        case DailyTaskType::InviteAnimal:
+            task.ValueToComplete = 1;
+            return WithOwnedAnimal(task, model, number);
         case DailyTaskType::Comfort: return WithOwnedAnimal(task, model, {});
         default: return task;
     }
@@ -71,5 +74,6 @@ bool IsTargetReached(const DailyTask& task) {
 }
 
 double SecondsUntilRefill(const DailyTask& task) {
-    return DailyTasksConfig::DELAY_RELEASE - (Engine::Get().Host().Uptime.Now() - task.RefreshTime).TotalSeconds();
+    return DailyTasksConfig::DELAY_RELEASE -
+           (Engine::Get().Host().Uptime.Now() - task.RefreshTime).TotalSeconds();
 }

@@ -18,7 +18,8 @@ void AddTaskDescription(DailyTaskItemView& view, GameObject& row) {
     GameObject& column = AddColumn(row, {{TEXT_X, 0}}, 12);
     view.TxtDescription =
         &AddLabel(AddObject(column, {{}, {TEXT_WIDTH, 116}}), {{}, {TEXT_WIDTH, 116}, "Description"}, style)
-             .Fill("<AnimalName>", [&view] { return Localize(AnimalsSettingsData::NameKey(view.Task().AnimalId)); })
+             .Fill("<AnimalName>",
+                   [&view] { return Localize(AnimalsSettingsData::NameKey(view.Task().AnimalId)); })
              .Fill("<Number>", [&view] { return Big::BigString::ToString(view.Task().ValueToComplete); });
 
     view.ImgProgressbar = &AddProgressBar(column, {{}, {TEXT_WIDTH, 60}}, Palette::GO);
@@ -54,7 +55,8 @@ DailyTaskItemView& AddDailyTaskItem(GameObject& list, int slotId) {
     auto& view = row.Add<DailyTaskItemView>(slotId);
     view.ImgItemBkg = &background;
 
-    view.ItemGO = &AddPlate(row, {{-545, 0}, {200, 200}}, {Palette::Pale(Palette::CRYSTAL, 0.6F), 30, 5}).Object();
+    view.ItemGO =
+        &AddPlate(row, {{-545, 0}, {200, 200}}, {Palette::Pale(Palette::CRYSTAL, 0.6F), 30, 5}).Object();
     view.ImgKind = &AddImage(*view.ItemGO, {{0, -3}, {160, 160}}, "question");
     MakeFloat(view.ImgKind->Object(), 6);
     AddTaskDescription(view, row);

@@ -81,7 +81,8 @@ void DailyTaskItemView::updateFigures() {
     if (task.Type() == DailyTaskType::NotSet) return TxtTimer->SetTime(SecondsUntilRefill(task) + 1);
 
     TxtProgress->SetAmount(task.ValueCurrent);
-    ImgProgressbar->FillAmount = IsTargetReached(task) ? 1 : (task.ValueCurrent / task.ValueToComplete).ToFloat();
+    ImgProgressbar->FillAmount =
+        IsTargetReached(task) ? 1 : (task.ValueCurrent / task.ValueToComplete).ToFloat();
 }
 
 void DailyTaskItemView::onTaskChanged(int slot) {

@@ -6,7 +6,8 @@
 #include "features/daily_tasks/daily_tasks_config.h"
 
 bool DailyTasksButtonView::isWanted() const {
-    return Model().NumMaxActiveSlots >= DailyTasksConfig::ACTIVATION_SLOT && Model().IsUIActive && isScreenFree();
+    return Model().NumMaxActiveSlots >= DailyTasksConfig::ACTIVATION_SLOT && Model().IsUIActive &&
+           isScreenFree();
 }
 
 void DailyTasksIndicatorView::OnCreate() {

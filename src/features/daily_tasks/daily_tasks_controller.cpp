@@ -44,7 +44,8 @@ void DailyTasksController::generateDailyTask(int slot) {
 Routine DailyTasksController::checkTasks() {
     while (true) {
         _isTasksAvailable = Model().NumMaxActiveSlots >= DailyTasksConfig::ACTIVATION_SLOT;
-        for (int slot = 0; _isTasksAvailable && slot < DailyTasksConfig::TASKS_NUMBER; ++slot) checkTask(slot);
+        for (int slot = 0; _isTasksAvailable && slot < DailyTasksConfig::TASKS_NUMBER; ++slot)
+            checkTask(slot);
         co_await Seconds(1);
     }
 }

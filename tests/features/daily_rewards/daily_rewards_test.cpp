@@ -79,7 +79,8 @@ TEST_F(DailyRewardsTest, CoinsAndHeartsArePaidAsSharesOfWhatIsHeld) {
         float Multiplier;
         double Coins, Hearts;
     };
-    for (const Case& c : {Case{10000, 0.5F, 15000, 10000}, {100, 1, 200, 100}, {100, 2, 300, 300}, {1, 2, 4, 4}}) {
+    for (const Case& c :
+         {Case{10000, 0.5F, 15000, 10000}, {100, 1, 200, 100}, {100, 2, 300, 300}, {1, 2, 4, 4}}) {
         SCOPED_TRACE(c.Multiplier);
         Model().SetSoftCurrency(c.Held);
         Model().SetResetValue(c.Held);
@@ -115,7 +116,8 @@ TEST_F(DailyRewardsTest, AGiftAnimalReplacesItsRowUntilItIsOwned) {
 }
 
 TEST_F(DailyRewardsTest, CellsKeepTheirAnimalButTheOfferLooksForOneThatIsNeitherOwnedNorAGift) {
-    // Of 27 animals, the second week takes the one with the fourth fewest cards, and the last week the second.
+    // Of 27 animals, the second week takes the one with the fourth fewest cards, and the last week the
+    // second.
     EXPECT_EQ(ResolveDailyReward(Model(), 8).AnimalData, &Animal(12));
     EXPECT_EQ(ResolveDailyReward(Model(), 23).AnimalData, &Animal(10));
 

@@ -44,6 +44,7 @@ TEST_F(DailyTasksTest, ATaskCompletesPaysAndIsReplacedTwelveHoursLater) {
     EXPECT_EQ(Model().HardValue(), crystals + 9);
     EXPECT_EQ(Model().PlayerXP(), experience + 750);
     EXPECT_FALSE(Sees("DailyTask_2/Claim"));
+    Wait(0.5);
     EXPECT_EQ(TextOf("DailyTask_0/Timer"), "12h:0s");
 
     Quit();
@@ -64,9 +65,16 @@ TEST_F(DailyTasksTest, EachKindCountsOnlyWhatItAsksFor) {
         int AnimalId;
         int Progress;
     };
-    for (const Case& c : {Case{GetSoftCurrency, 0, 70}, {GetResetCurrency, 0, 5}, {GetHardCurrency, 0, 8},
-                          {GetPackages, 0, 3}, {OpenPackages, 0, 1}, {Comfort, 0, 14}, {Comfort, 9, 0},
-                          {SkipTime, 0, 1}, {BuySoftBonus, 0, 1}, {BuyResetBonus, 0, 0}}) {
+    for (const Case& c : {Case{GetSoftCurrency, 0, 70},
+                          {GetResetCurrency, 0, 5},
+                          {GetHardCurrency, 0, 8},
+                          {GetPackages, 0, 3},
+                          {OpenPackages, 0, 1},
+                          {Comfort, 0, 14},
+                          {Comfort, 9, 0},
+                          {SkipTime, 0, 1},
+                          {BuySoftBonus, 0, 1},
+                          {BuyResetBonus, 0, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.Type));
         Model().Slots[0].AnimalId = 0;
         const DailyTask& task = SetTask(0, c.Type, 1000, c.AnimalId);
@@ -100,8 +108,11 @@ TEST_F(DailyTasksTest, TargetsGrowWithWhatThePlayerHolds) {
         double Held;
         double Target;
     };
-    for (const Case& c : {Case{GetSoftCurrency, 2000, 4e7}, {GetSoftCurrency, 1e9, 4e9},
-                          {GetResetCurrency, 500, 400}, {GetResetCurrency, 1e6, 4e5}, {OpenPackages, 1e9, 4}}) {
+    for (const Case& c : {Case{GetSoftCurrency, 2000, 4e7},
+                          {GetSoftCurrency, 1e9, 4e9},
+                          {GetResetCurrency, 500, 400},
+                          {GetResetCurrency, 1e6, 4e5},
+                          {OpenPackages, 1e9, 4}}) {
         Model().SetSoftCurrency(c.Held);
         Model().SetResetValue(c.Held);
         OfferOnly(1, c.Type, 4);

@@ -11,10 +11,9 @@
 #include "platform/files/files.h"
 #include "platform/files/resources.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/preloader/preloader.h"
 
 namespace {
-
-constexpr const char* GAME_SCENE = "Game";
 
 void requireResources(const Resources& resources) {
     for (const char* name : {"art", "game_balance", "localization", "sounds"}) {
@@ -32,7 +31,8 @@ Application::Application(Platform& platform, const ApplicationOptions& options)
     RegisterTemplates(_engine.Templates());
     _engine.Tree().Survivors().AddChild("Localization").Add<Localization::LocalizationManager>();
     _engine.Scenes().Register(GAME_SCENE, BuildGameScene);
-    _engine.Scenes().Load(GAME_SCENE);
+    _engine.Scenes().Register(PRELOADER_SCENE, BuildPreloaderScene);
+    _engine.Scenes().Load(PRELOADER_SCENE);
 }
 
 bool Application::IsReady() const {

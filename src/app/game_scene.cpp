@@ -18,6 +18,9 @@
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
 #include "shop/offers/hot_offer_controller.h"
+#include "shell/preloader/start_dialog_view.h"
+#include "shell/preloader/title_screen.h"
+#include "shell/tutorial/tutorial_template.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_setup.h"
 #include "shop/store/iap_controller.h"
@@ -51,6 +54,11 @@ void BuildGameScene(Scene& scene) {
     BuildClock(*game.View);
     BuildMice(*game.View);
     BuildPrestige(*game.View);
+
+    // These lie over all the rest.
+    BuildTutorial(*game.View);
+    BuildStartDialog(*game.View, scene.Canvas);
+    BuildPreloaderBackground(*game.View, scene.Canvas);
 
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();

@@ -7,6 +7,8 @@
 #include "features/prestige/prestige_templates.h"
 #include "shell/cards/card_templates.h"
 #include "shell/popups/plain_popups.h"
+#include "shell/settings/settings_popups.h"
+#include "shell/tutorial/tutorial_template.h"
 #include "shop/shop_setup.h"
 #include "slots/animals/animal_templates.h"
 #include "slots/board/slot_templates.h"
@@ -19,6 +21,8 @@ void RegisterTemplates(Templates& templates) {
     RegisterLongTermBonusTemplates(templates);
     RegisterShortTermBonusTemplates(templates);
     RegisterDailyDoubleTemplates(templates);
+    RegisterSettingsPopups(templates);
+    RegisterTutorialTemplates(templates);
     RegisterSlotTemplates(templates);
     RegisterCardTemplates(templates);
     RegisterAnimalTemplates(templates);

@@ -55,6 +55,10 @@ void GameController::OnNotification(const Notification& notification) {
     if (notification.Is(Notices::START_RESET_SLOTS)) onStartResetSlots();
     if (notification.Is(Notices::CHECK_RESET_NOTIFICATIONS)) onCheckResetNotifications();
     if (notification.Is(Notices::BUY_SOFT_CURRENCY)) View().ShowTBDMessage();
+    if (notification.Is(Notices::START_DIALOG_COMPLETE)) {
+        model.IsFirstRun = false;
+        View().ShowTutorial();
+    }
 }
 
 void GameController::onShowCurrencyHint(const std::string& templateName, const std::string& message) {

@@ -52,7 +52,9 @@ Routine GameController::startGame() {
     View().ShopView->createItemViewLists();
     co_await Seconds(SHOP_SETTLING_TIME);
     View().InitSlots();
+    View().FadePreloaderBackground(SLOTS_SETTLING_TIME);
     co_await Seconds(SLOTS_SETTLING_TIME);
+    View().HidePreloaderBackground();
 
     if (Model().IsFirstRun) {
         welcomeNewPlayer();
@@ -85,6 +87,7 @@ void GameController::openGame() {
     if (Model().NumActiveSlots >= GameRules::SLOTS_FOR_CAR) View().PlayCarAnimation();
     Model().IsFreeCrystalsActive ? View().ShowFreeCrystalsButton() : View().HideFreeCrystalsButton();
     View().PlayerLevel->AnimateRank(RANK_GREETING_TIME);
+    if (!Model().IsTutorialPassed) View().ShowTutorial();
     AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);
 }
 

@@ -31,9 +31,9 @@ const AudioClip* FindClip(const std::vector<AudioClip>& clips, std::string_view 
 void AudioManager::OnCreate() {
     _ambientSounds = Engine::Get().Sounds().Clips("ambient");
     _soundEffects = Engine::Get().Sounds().Clips("effects");
-    _ambientChannel = &Object().Add<AudioSource>();
-    for (AudioSource*& channel : _effectChannels) channel = &Object().Add<AudioSource>();
-    for (AudioSource*& channel : _specialChannels) channel = &Object().Add<AudioSource>();
+    _ambientChannel = &Object().AddChild().Add<AudioSource>();
+    for (AudioSource*& channel : _effectChannels) channel = &Object().AddChild().Add<AudioSource>();
+    for (AudioSource*& channel : _specialChannels) channel = &Object().AddChild().Add<AudioSource>();
     Listen(GameEvents::MODEL_DATA_LOADED, &AudioManager::applyVolumes);
 }
 

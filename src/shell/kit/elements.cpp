@@ -113,6 +113,12 @@ ValueText& AddBadge(GameObject& parent, std::string_view text) {
     return value;
 }
 
+GameObject& AddDoneMark(GameObject& parent, const Spot& spot) {
+    GameObject& disc = AddPill(parent, spot, Palette::GO).Object();
+    AddImage(disc, {{}, spot.Size * 0.7F}, "check");
+    return disc;
+}
+
 void CardFrame::SetColor(Color color) const {
     Card.Get<Image>()->SetPicture(PlatePicture({Palette::Pale(color, 0.45F), 38}));
     Window.Get<Image>()->SetPicture(PlatePicture({Palette::Pale(color, 0.8F), 28, 5}));

@@ -66,6 +66,9 @@ Image& AddProgressBar(GameObject& parent, const Spot& spot, Color fill = Palette
 // A red, beating dot on the parent's top right corner. Gives its text, whose parent is the badge.
 ValueText& AddBadge(GameObject& parent, std::string_view text = "!");
 
+// A check mark on a green disc.
+GameObject& AddDoneMark(GameObject& parent, const Spot& spot);
+
 // A coloured card with a pale window for a picture at its top.
 struct CardFrame {
     GameObject& Card;

@@ -51,6 +51,18 @@ public:
     void ShowHoldOnMessage();
     void HideHoldOnMessage();
 
+    // --- Start-up and the tutorial (game_view_startup.cpp) ---
+
+    // Times its fading so that it has all but gone when it is hidden.
+    void FadePreloaderBackground(double secondsLeft);
+    void HidePreloaderBackground();
+    void ShowStartDialog();
+    void ShowTutorial();
+
+    GameObject* PreloaderBackgroundGO = nullptr;
+    GameObject* StartDialogGO = nullptr;
+    GameObject* TutorialGO = nullptr;
+
     // --- The HUD (game_view_hud.cpp) ---
 
     void PlayDashboardCurrencyAnimation(GameObject& icon, float scale);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "shell/kit/effects.h"
+#include "shell/popups/no_internet_popup_view.h"
 #include "shell/popups/popup_frame.h"
 
 namespace {
@@ -34,11 +35,16 @@ void BuildSyncInProgressPopup(GameObject& root) {
     MakeSpin(AddImage(*view.Panel, {{0, -310}, {130, 130}}, "refresh").Object(), 1.2F);
 }
 
+void BuildNoInternetPopup(GameObject& root) {
+    BuildPopup<NoInternetPopupView>(root, {"NoInternet.Title", "unplugged_hamster", "NoInternet.Text", OK});
+}
+
 }  // namespace
 
 void RegisterPlainPopups(Templates& templates) {
     for (const PlainPopup& popup : PLAIN_POPUPS) {
         templates.Register(popup.Name, [&popup](GameObject& root) { BuildPopup(root, popup.Design); });
     }
+    templates.Register("NoInternetPopUp", BuildNoInternetPopup);
     templates.Register("SyncInProgressPopup", BuildSyncInProgressPopup);
 }

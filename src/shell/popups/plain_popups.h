@@ -2,5 +2,5 @@
 
 class Templates;
 
-// The popups that need no more than the base's behaviour.
+// The popups that need little more than the base's behaviour.
 void RegisterPlainPopups(Templates& templates);

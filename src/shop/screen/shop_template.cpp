@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
+#include "shell/settings/settings_view.h"
 #include "shop/screen/shop_card.h"
 #include "shop/screen/shop_view.h"
 
@@ -73,6 +74,7 @@ void AddShopPages(ShopView& view, GameObject& panel) {
     view.LotteryInactiveGO = &addPage("LotteryInactive");
     view.WikiScrollViewGO = &addPage("WikiPage");
     view.SettingsViewGO = &addPage("SettingsPage");
+    BuildSettingsPanel(*view.SettingsViewGO);
 }
 
 // It takes the corner that the level bar leaves free.

@@ -1,0 +1,42 @@
+#include "shell/settings/settings_view.h"
+
+#include "core/events/game_events.h"
+#include "core/events/popup_events.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "core/utility.h"
+#include "engine/engine.h"
+#include "engine/widgets/text.h"
+#include "platform/services/cloud_services.h"
+#include "platform/system/device.h"
+#include "services/outside_services.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/main_view/game_view.h"
+#include "shell/widgets/switch.h"
+
+// The switches follow the settings, which a save from the cloud may replace.
+void SettingsView::OnUpdate(float /*deltaTime*/) {
+    Music->SetOn(AudioManager::Instance().IsAmbientSoundsOn());
+    Sounds->SetOn(AudioManager::Instance().IsSoundEffectsOn());
+    LogoutFacebookGO->SetActive(Model().IsFacebookLoggedIn);
+
+    const auto user = OutsideServices::Get().CloudAuth.CurrentUserId();
+    UserIdTxt->SetText(user ? "ID: " + *user : std::string());
+    UserIdTxt->Object().SetActive(user.has_value());
+}
+
+void SettingsView::onSyncProgressPressed() {
+    const GameModel& model = Model();
+    if (!Utility::IsNetworkReachable()) return View().ShowNoConnectionMessage();
+    if (!model.IsFacebookLoggedIn) return Broadcast(PopupEvents::SHOW_FBCONNECT_POPUP);
+
+    const GameState* copy = model.CloudGameState.get();
+    if (!copy || !OutsideServices::Get().CloudAuth.CurrentUserId()) return;
+    const bool isOwnOlderCopy = model.TotalTimePlayed > copy->TotalTimePlayed &&
+                                copy->DeviceID == Engine::Get().Host().Device.Identifier();
+    Broadcast(isOwnOlderCopy ? GameEvents::SAVE_TO_CLOUD : GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
+}
+
+void SettingsView::onLogoutPressed() {
+    if (Model().IsFacebookLoggedIn) Broadcast(GameEvents::LOGOUT_FACEBOOK);
+}

@@ -1,0 +1,104 @@
+#include "shell/tutorial/hand_target.h"
+
+#include "core/model/game_model.h"
+#include "engine/engine.h"
+#include "engine/input/pointer_target.h"
+#include "engine/scene/camera.h"
+#include "shell/tutorial/tutorial_rules.h"
+
+namespace {
+
+constexpr std::string_view FIRST_PET = "Slot_0";
+constexpr std::string_view CLOSE_SHOP = "ShopView/Close";
+
+bool CanAffordComfort(const GameModel& model) {
+    return model.Slots[0].UnitsCost(1).Total <= model.SoftCurrency();
+}
+
+bool LacksAutomationPrice(const GameModel& model) {
+    return !model.Slots[0].IsAutomated && model.SoftCurrency() < Big::BigDouble(TutorialRules::AUTOMATION_PRICE);
+}
+
+std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
+    using enum TutorialSteps;
+    switch (model.CurrentTutorialStep) {
+        case OpenEditMode: return CanAffordComfort(model) || model.Slots[0].NumUnits > 3 ? own : FIRST_PET;
+        case GetComfort: return CanAffordComfort(model) ? own : "EditButton";
+        case GetUnit1: return model.Slots[1].ActivationCost <= model.SoftCurrency() ? own : FIRST_PET;
+        case ShopSoft_ShopBtn: return LacksAutomationPrice(model) ? FIRST_PET : own;
+        default: return own;
+    }
+}
+
+std::string_view TargetInPopup(const GameModel& model, std::string_view own) {
+    using enum TutorialSteps;
+    switch (model.CurrentTutorialStep) {
+        case GetUnit0:
+        case GetUnit1: return "SelectAnimalPopupView/Animals";
+        case LongTimeBonus: return "LTBStartPopUp/Submit";
+        case ShortTimeBonus: return "STBStartPopUp/Submit";
+        case Reset_ResetPopup: return own;
+        default: return {};
+    }
+}
+
+// The banner is hidden here, so the hand leads all the way. Choosing a tab again brings a card that has been
+// scrolled away back into view.
+std::string_view TargetInShop(const GameModel& model, std::string_view own, ShopTabs openTab) {
+    using enum TutorialSteps;
+    const auto cardOr = [own](std::string_view tab) { return FindVisible(own) ? own : tab; };
+    switch (model.CurrentTutorialStep) {
+        case ShopSoft_SoftItem:
+            return model.Slots[0].IsAutomated || LacksAutomationPrice(model) ? CLOSE_SHOP : cardOr("SoftShopTab");
+        case ShopTimeSkip_TimeSkip: return model.TutorialTimeRewindCompleted ? CLOSE_SHOP : cardOr("HardShopTab");
+        case ShopReset_ResetItem: return model.IsFirstResetItemBought() ? CLOSE_SHOP : cardOr("ResetShopTab");
+        case Gacha_GachaBtn: return "LotteryTab";
+        case Gacha_PackageItem:
+            if (model.IsGachaPackageFirstOpened) return CLOSE_SHOP;
+            return openTab == ShopTabs::Gacha ? own : "LotteryTab";
+        case ShopTimeSkip_HardTab:
+        case ShopReset_ResetTab: return own;
+        default: return {};
+    }
+}
+
+// Whether a tap on the middle of `part` reaches a control of `whole`.
+bool ReachesControl(const GameObject& part, const GameObject& whole) {
+    const PointerTarget* hit = PointerTarget::At(part.ScreenRect().Centre());
+    return hit && hit->TakesTaps() && hit->Object().IsWithin(whole);
+}
+
+GameObject* FirstControlIn(GameObject& part, const GameObject& whole) {
+    if (!part.IsActive()) return nullptr;
+    if (part.GetPointerTarget() && ReachesControl(part, whole)) return &part;
+    for (const auto& child : part.GetChildren()) {
+        if (GameObject* control = FirstControlIn(*child, whole)) return control;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view HandTargetName(const GameModel& model, const TutorialSettingsData& row, ShopTabs openTab) {
+    if (model.IsGachaActive || model.IsResetSlotsModeActive || model.IsShortTermBonusActive ||
+        TutorialRules::IsStepOutOfReach(model))
+        return {};
+    if (model.IsShopActive) return TargetInShop(model, row.PointedObjectName, openTab);
+    if (model.IsPopupDisplayed) return TargetInPopup(model, row.PointedObjectName);
+    return TargetInRoom(model, row.PointedObjectName);
+}
+
+GameObject* FindHandTarget(std::string_view name) {
+    const auto found = name.empty() ? std::nullopt : FindVisible(name);
+    if (!found) return nullptr;
+    GameObject& whole = *found->Object;
+
+    // On a card the hand keeps to the button, where it hides neither picture nor words.
+    GameObject* submit = whole.Find("Submit");
+    if (submit && ReachesControl(*submit, whole)) return submit;
+    if (GameObject* control = FirstControlIn(whole, whole)) return control;
+
+    const Vec2 middle = whole.ScreenRect().Centre();
+    const bool reachesWorld = !PointerTarget::At(middle) && Engine::Get().Camera().Pick(middle);
+    return reachesWorld ? &whole : nullptr;
+}

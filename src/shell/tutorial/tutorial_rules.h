@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "core/balance/tutorial_steps.h"
+#include "shop/screen/shop_tabs.h"
+
+class GameModel;
+
+// What each step of the tutorial asks of the player. `openTab` only counts while the shop is open.
+namespace TutorialRules {
+
+inline constexpr double AUTOMATION_PRICE = 700;
+
+// The first row for the model's step; none in a table that lacks it.
+const TutorialSettingsData* CurrentRow(const GameModel& model);
+
+bool IsStepDone(const GameModel& model, ShopTabs openTab);
+
+// The step to go to instead, unannounced: an earlier one when the player has left the screen that this one
+// needs, a later one when the steps between have been done already.
+std::optional<TutorialSteps> Detour(const GameModel& model);
+
+// Packs are only taught once the player has enough slots to get them.
+bool IsStepOutOfReach(const GameModel& model);
+
+}  // namespace TutorialRules

@@ -1,0 +1,106 @@
+#include "core/events/game_events.h"
+#include "core/events/popup_events.h"
+#include "platform/files/settings.h"
+#include "platform/host/headless_host.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/localization/localization_manager.h"
+#include "shell/shell_test.h"
+
+namespace {
+
+using Localization::Language;
+using Localization::LocalizationManager;
+
+class SettingsPage : public ShellTest {
+protected:
+    void OpenSettings() {
+        Tap("ShopButton");
+        Tap("SettingsTab");
+    }
+
+    // The language of the title screen, which shows before any save has been read.
+    Language LanguageAtLaunch() {
+        Relaunch();
+        Wait(0.1);
+        return LocalizationManager::Instance().CurrentLocalization();
+    }
+};
+
+TEST_F(SettingsPage, AFirstLaunchIsInRussianOnARussianDeviceAndOtherwiseInEnglish) {
+    Options.SystemLanguage = "de";
+    EXPECT_EQ(LanguageAtLaunch(), Language::English);
+    Options.SystemLanguage = "ru";
+    EXPECT_EQ(LanguageAtLaunch(), Language::Russian);
+    Ready();
+    EXPECT_EQ(Localize("Settings.Language"), "Язык");
+}
+
+TEST_F(SettingsPage, AChosenLanguageShowsAtOnceAndIsKeptInTheSettingsAndTheSave) {
+    StartPastTutorial();
+    OpenSettings();
+    Tap("Language");
+    Tap("German");
+    EXPECT_EQ(TextOf("LanguagePopup/Title"), "Sprache");
+    EXPECT_TRUE(Sees("German/imgSelection") && !Sees("English/imgSelection"));
+    EXPECT_FALSE(Sees("Debug"));
+    Quit();
+    EXPECT_EQ(LanguageAtLaunch(), Language::German);
+
+    Host().Platform().Settings.SetInt("locale", 6);
+    Host().Platform().Settings.Flush();
+    LanguageAtLaunch();
+    EXPECT_EQ(Localize("Settings.Language"), "Settings.Language");
+    Ready();
+    EXPECT_EQ(Localize("Settings.Language"), "Sprache");
+}
+
+TEST_F(SettingsPage, KeysShowForAMissingTextAndForADeveloperWhoAsks) {
+    Options.Host.Development = true;
+    StartPastTutorial();
+    Logged.ExpectError("Localized text not found. for Key: No.Such.Key");
+    EXPECT_EQ(Localize("No.Such.Key"), "No.Such.Key");
+
+    View().ShowLanguageSettingsPopup();
+    Tap("Debug");
+    EXPECT_EQ(TextOf("LanguagePopup/Title"), "Settings.Language");
+    EXPECT_TRUE(Sees("Debug/imgSelection") && !Sees("English/imgSelection"));
+    Tap("French");
+    EXPECT_EQ(TextOf("LanguagePopup/Title"), "Langue");
+}
+
+TEST_F(SettingsPage, EachSwitchTurnsItsOwnSoundOffAndShowsThatAfterARestart) {
+    StartPastTutorial();
+    OpenSettings();
+    EXPECT_EQ(TextOf("SettingsPage/Version"), "v0.7.7b48");
+    Tap("Music");
+    Tap("Sounds");
+    Tap("Sounds");
+    Quit();
+
+    Restart();
+    View().RemoveAllPopups();
+    OpenSettings();
+    Wait(0.5);
+    EXPECT_FALSE(AudioManager::Instance().IsAmbientSoundsOn());
+    EXPECT_TRUE(AudioManager::Instance().IsSoundEffectsOn());
+    EXPECT_TRUE(Sees("Music/imgBG_off") && Sees("Sounds/imgBG_on"));
+}
+
+TEST_F(SettingsPage, SyncAsksForAConnectionAndThenForASignIn) {
+    StartPastTutorial();
+    OpenSettings();
+    const int& signIns = Count(PopupEvents::SHOW_FBCONNECT_POPUP);
+    const int& uploads = Count(GameEvents::SAVE_TO_CLOUD);
+    EXPECT_FALSE(Sees("Logout") || Sees("UserId"));
+    Tap("SyncProgress");
+    Tap("NoInternetPopUp/Submit");
+    EXPECT_EQ(signIns, 0);
+
+    Model().NumApplicationLaunches = 2;  // no welcome offer
+    Network(true);
+    Wait(2);
+    Tap("SyncProgress");
+    EXPECT_EQ(std::pair(signIns, uploads), std::pair(1, 0));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/controller/game_controller.h"
+#include "core/economy/slot_controller.h"
+#include "core/events/game_events.h"
+#include "shell/shell_test.h"
+#include "shell/tutorial/tutorial_hand_view.h"
+
+namespace {
+
+using enum TutorialSteps;
+
+class Tutorial : public ShellTest {
+protected:
+    TutorialSteps Step() { return Model().CurrentTutorialStep; }
+
+    static void Invite(int slot) { Game::Instance().Controller->SlotController->activateSlot(slot, slot); }
+
+    void StartAt(TutorialSteps step, double coins) {
+        Start();
+        Invite(0);
+        Model().SetSoftCurrency(coins);
+        Model().CurrentTutorialStep = step;
+        Wait(1.5);
+    }
+
+    bool PointsAt(std::string_view name) {
+        return WaitUntil([&] {
+            const auto hand = Find("TutorialHand");
+            const auto target = Find(name);
+            return hand && target &&
+                   hand->Object->Get<TutorialHandView>()->PointObject()->IsWithin(*target->Object);
+        }, 3);
+    }
+
+    // One move of a player who taps where the hand points, puts away what else opens, and otherwise collects.
+    void FollowHand() {
+        if (const auto hand = Find("TutorialHand")) {
+            const Rect glove = Find("Glove") ? Find("Glove")->Object->ScreenRect() : hand->Area;
+            EXPECT_TRUE(IsOnScreen(glove.Min) && IsOnScreen(glove.Max)) << static_cast<int>(Step());
+            Tap(hand->Area.Centre());
+        } else if (Model().IsPopupDisplayed && !Model().IsShopActive) {
+            if (!SeesSoon("TutorialHand", 1)) CanTap("Submit") ? Tap("Submit") : Back();
+        } else if (!Model().IsEditModeActive) {
+            for (const SlotModel& slot : Model().Slots) {
+                const std::string name = "Slot_" + std::to_string(slot.Id);
+                if (slot.Active && CanTap(name)) TapOver(name);
+            }
+        }
+        Wait(0.6);
+    }
+
+    bool FollowHandTo(TutorialSteps step, int mostMoves = 40) {
+        while (Step() < step && mostMoves-- > 0) FollowHand();
+        return Step() == step;
+    }
+
+private:
+    bool IsOnScreen(Vec2 point) {
+        const PixelSize size = Engine().ScreenSize();
+        return Rect{{}, {static_cast<float>(size.Width), static_cast<float>(size.Height)}}.Contains(point);
+    }
+};
+
+TEST_F(Tutorial, ANewPlayerWhoFollowsTheHandReachesTheShop) {
+    Start();
+    std::vector<int> announced;
+    EventBroadcaster::Get().AddListener(GameEvents::COMPLETE_TUTORIAL_STEP, View(),
+                                        [&announced](int step) { announced.push_back(step); });
+    EXPECT_FALSE(SeesSoon("Challenge", 0.9));
+    ASSERT_TRUE(SeesSoon("Challenge", 0.5));
+    EXPECT_EQ(TextOf("Challenge"), "Tap the free slot to welcome your first pet!");
+
+    ASSERT_TRUE(FollowHandTo(ShopSoft_ShopBtn, 600)) << static_cast<int>(Step());
+    for (const int step : {0, 10, 20, 30, 40, 50, 60, 70}) EXPECT_GE(std::ranges::count(announced, step), 1) << step;
+    EXPECT_TRUE(PointsAt("ShopButton"));
+}
+
+TEST_F(Tutorial, WithTheCoinsSavedUpTheHandLeadsThroughAllTheRestWithoutANetwork) {
+    StartAt(ShopSoft_ShopBtn, 1e10);
+    Model().SoftValueOverall = 1e11;
+    ASSERT_TRUE(FollowHandTo(GetUnit5, 300)) << static_cast<int>(Step());
+    for (int slot = 1; slot < GameRules::SLOTS_FOR_CAR; ++slot) Invite(slot);
+    ASSERT_TRUE(FollowHandTo(Gacha_GachaBtn, 200)) << static_cast<int>(Step());
+    EXPECT_EQ(Model().CurrentResetNumber, 1);
+}
+
+TEST_F(Tutorial, APlayerShortOfCoinsIsLedBackToTheirPetInsteadOfRoundInCircles) {
+    StartAt(OpenEditMode, 10);
+    Tap("EditButton");
+    EXPECT_TRUE(PointsAt("EditSlot_0"));
+    Model().SetSoftCurrency(0);
+    EXPECT_TRUE(PointsAt("EditButton"));
+    Tap("EditButton");
+    EXPECT_TRUE(PointsAt("Slot_0"));
+    EXPECT_EQ(Step(), OpenEditMode);
+
+    Model().CurrentTutorialStep = ShopSoft_ShopBtn;
+    Wait(1);
+    Tap("ShopButton");
+    EXPECT_TRUE(PointsAt("ShopView/Close"));
+    Tap("ShopView/Close");
+    EXPECT_TRUE(PointsAt("Slot_0"));
+    EXPECT_EQ(Step(), ShopSoft_ShopBtn);
+}
+
+TEST_F(Tutorial, InTheShopTheHandAloneLeadsToTheTabTheCardAndTheWayOut) {
+    StartAt(ShopSoft_ShopBtn, 700);
+    Tap("ShopButton");
+    EXPECT_TRUE(PointsAt("ShopItem_1"));
+    EXPECT_FALSE(Sees("Challenge"));
+    Tap("WikiTab");
+    EXPECT_TRUE(PointsAt("SoftShopTab"));
+    EXPECT_TRUE(FollowHandTo(LongTimeBonus));
+    EXPECT_TRUE(Model().Slots[0].IsAutomated);
+}
+
+TEST_F(Tutorial, TheHandMakesWayForAFingerOnlyWhereItsStepSaysSo) {
+    for (const auto& [step, makesWay] : {std::pair(Get10Coins, true), {ShopSoft_ShopBtn, false}}) {
+        Kill();
+        StartAt(step, 0);
+        Down({640, 20});
+        Wait(1);
+        EXPECT_NE(Sees("Glove"), makesWay);
+        Up();
+        Wait(0.4);
+        EXPECT_NE(Sees("Glove"), makesWay);
+        EXPECT_TRUE(SeesSoon("Glove", 0.3));
+    }
+}
+
+TEST_F(Tutorial, QuittingInTheShopAfterTheGiftStillBringsTheFreeCrystals) {
+    StartAt(ShopTimeSkip_ShopBtn, 0);
+    for (int i = 0; i < 20 && !Model().TutorialTimeRewindCompleted; ++i) FollowHand();
+    ASSERT_EQ(Step(), ShopTimeSkip_TimeSkip);
+    Quit();
+
+    Restart();
+    EXPECT_TRUE(FollowHandTo(GetUnit5));
+    EXPECT_TRUE(Model().IsFreeCrystalsFirstActivated);
+}
+
+TEST_F(Tutorial, PacksAreNotMentionedBeforeTheSeventhSlotAndNothingAfterTheEnd) {
+    StartAt(Gacha_GachaBtn, 0);
+    EXPECT_FALSE(Sees("Challenge") || Sees("TutorialHand"));
+    Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
+    EXPECT_TRUE(SeesSoon("Challenge"));
+    Model().IsTutorialPassed = true;
+    EXPECT_TRUE(IsGoneSoon("Tutorial", 0.1));
+}
+
+}  // namespace

@@ -28,7 +28,10 @@ TEST_F(Popups, OneAskedForAgainAndAgainIsShownOnceAndAnswersOnce) {
 
 TEST_F(Popups, OneHidesTheMainScreenUntilItIsClosedByCrossBackdropOrKey) {
     const int& answers = Count(GameEvents::QUIT_GAME);
-    const std::function<void()> ways[] = {[this] { Tap("ExitPopUp/Close"); }, [this] { Tap(Vec2{5, 400}); },
+    const std::function<void()> ways[] = {[this] { Tap("ExitPopUp/Close"); },
+                                          [this] {
+                                              Tap(Vec2{5, 400});
+                                          },
                                           [this] { Back(); }};
     for (const auto& close : ways) {
         Back();

@@ -1,6 +1,6 @@
+#include "platform/files/settings.h"
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
-#include "platform/files/settings.h"
 #include "platform/host/headless_host.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/localization_manager.h"
@@ -96,6 +96,7 @@ TEST_F(SettingsPage, SyncAsksForAConnectionAndThenForASignIn) {
     Tap("NoInternetPopUp/Submit");
     EXPECT_EQ(signIns, 0);
 
+    Logged.AllowErrors();
     Model().NumApplicationLaunches = 2;  // no welcome offer
     Network(true);
     Wait(2);

@@ -26,12 +26,14 @@ protected:
     }
 
     bool PointsAt(std::string_view name) {
-        return WaitUntil([&] {
-            const auto hand = Find("TutorialHand");
-            const auto target = Find(name);
-            return hand && target &&
-                   hand->Object->Get<TutorialHandView>()->PointObject()->IsWithin(*target->Object);
-        }, 3);
+        return WaitUntil(
+            [&] {
+                const auto hand = Find("TutorialHand");
+                const auto target = Find(name);
+                return hand && target &&
+                       hand->Object->Get<TutorialHandView>()->PointObject()->IsWithin(*target->Object);
+            },
+            3);
     }
 
     // One move of a player who taps where the hand points, puts away what else opens, and otherwise collects.
@@ -41,7 +43,8 @@ protected:
             EXPECT_TRUE(IsOnScreen(glove.Min) && IsOnScreen(glove.Max)) << static_cast<int>(Step());
             Tap(hand->Area.Centre());
         } else if (Model().IsPopupDisplayed && !Model().IsShopActive) {
-            if (!SeesSoon("TutorialHand", 1)) CanTap("Submit") ? Tap("Submit") : Back();
+            if (!SeesSoon("TutorialHand", 1) && Model().IsPopupDisplayed)
+                CanTap("Submit") ? Tap("Submit") : Back();
         } else if (!Model().IsEditModeActive) {
             for (const SlotModel& slot : Model().Slots) {
                 const std::string name = "Slot_" + std::to_string(slot.Id);
@@ -73,7 +76,8 @@ TEST_F(Tutorial, ANewPlayerWhoFollowsTheHandReachesTheShop) {
     EXPECT_EQ(TextOf("Challenge"), "Tap the free slot to welcome your first pet!");
 
     ASSERT_TRUE(FollowHandTo(ShopSoft_ShopBtn, 600)) << static_cast<int>(Step());
-    for (const int step : {0, 10, 20, 30, 40, 50, 60, 70}) EXPECT_GE(std::ranges::count(announced, step), 1) << step;
+    for (const int step : {0, 10, 20, 30, 40, 50, 60, 70})
+        EXPECT_GE(std::ranges::count(announced, step), 1) << step;
     EXPECT_TRUE(PointsAt("ShopButton"));
 }
 
@@ -120,7 +124,7 @@ TEST_F(Tutorial, TheHandMakesWayForAFingerOnlyWhereItsStepSaysSo) {
     for (const auto& [step, makesWay] : {std::pair(Get10Coins, true), {ShopSoft_ShopBtn, false}}) {
         Kill();
         StartAt(step, 0);
-        Down({640, 20});
+        Down({640, 260});
         Wait(1);
         EXPECT_NE(Sees("Glove"), makesWay);
         Up();

@@ -29,7 +29,8 @@ constexpr std::array HINT_KEYS{
 
 std::string Preloader::VersionText() {
     const bool isTestDevice = TestDevices::IsThisDevice();
-    return fmt::format("{0}{1} b{2}{0}", isTestDevice ? "-" : "", GameConfig::VERSION, GameConfig::BUILD_NUMBER);
+    return fmt::format("{0}{1} b{2}{0}", isTestDevice ? "-" : "", GameConfig::VERSION,
+                       GameConfig::BUILD_NUMBER);
 }
 
 Routine Preloader::loadGame() {

@@ -35,11 +35,11 @@ protected:
         const auto time = static_cast<float>(Engine::Get().Time());
         Rays->Rotation = -9 * time;
         Pets->Scale.Y = 1 + 0.012F * std::sin(3 * time);
-        for (float lag = 0; GameObject* letter : Letters) {
+        for (float lag = 0; GameObject * letter : Letters) {
             letter->Pose.Offset.Y = 12 * std::sin(3 * time - lag);
             lag += 0.7F;
         }
-        for (float lag = 0; GameObject* paw : Paws) {
+        for (float lag = 0; GameObject * paw : Paws) {
             paw->Alpha = 0.6F + 0.4F * std::sin(5 * time - lag);
             lag += 0.9F;
         }
@@ -61,7 +61,8 @@ void AddTitleScenery(TitleMotion& motion, GameObject& art) {
     addBand(FLOOR_Y + 66, 72, Palette::INK);
     addBand(FLOOR_Y + 60, 54, Palette::PANEL);
     addBand(FLOOR_Y, BEYOND_ANY_SCREEN, FLOOR);
-    motion.Pets = &AddImage(art, {{0, -330}, {1380, 598}}, "preloader_pets").Object().Pivoted(Anchors::BOTTOM);
+    motion.Pets =
+        &AddImage(art, {{0, -330}, {1380, 598}}, "preloader_pets").Object().Pivoted(Anchors::BOTTOM);
 }
 
 void AddGameName(TitleMotion& motion, GameObject& art) {

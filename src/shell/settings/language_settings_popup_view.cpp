@@ -14,7 +14,8 @@ void LanguageSettingsPopupView::AddChoice(Selectable& button, Language language)
 
 void LanguageSettingsPopupView::SetDebugChoice(Selectable& button) {
     _debugChoice = &button;
-    button.OnClick.Add(*this, [this] { choose(LocalizationManager::Instance().CurrentLocalization(), true); });
+    button.OnClick.Add(*this,
+                       [this] { choose(LocalizationManager::Instance().CurrentLocalization(), true); });
 }
 
 void LanguageSettingsPopupView::ShowMessage() {
@@ -32,6 +33,7 @@ void LanguageSettingsPopupView::choose(Language language, bool showsKeys) {
 void LanguageSettingsPopupView::markCurrent() {
     const LocalizationManager& manager = LocalizationManager::Instance();
     for (const Choice& choice : _choices)
-        choice.Control->SetSelected(!manager.UseKeyAsValue && choice.Language == manager.CurrentLocalization());
+        choice.Control->SetSelected(!manager.UseKeyAsValue &&
+                                    choice.Language == manager.CurrentLocalization());
     _debugChoice->SetSelected(manager.UseKeyAsValue);
 }

@@ -23,7 +23,8 @@ GameObject& AddSwitchLook(GameObject& face, bool isOn) {
     const float side = isOn ? 1 : -1;
     const Spot track{{}, SWITCH_SIZE, isOn ? "imgBG_on" : "imgBG_off"};
     GameObject& look = AddPill(face, track, isOn ? Palette::GO : Palette::UNAVAILABLE).Object();
-    AddLabel(look, {{-40 * side, 0}, {92, 50}}, TextStyles::FIGURE.Sized(32), isOn ? "Settings.On" : "Settings.Off");
+    AddLabel(look, {{-40 * side, 0}, {92, 50}}, TextStyles::FIGURE.Sized(32),
+             isOn ? "Settings.On" : "Settings.Off");
     GameObject& knob = AddPill(look, {{54 * side, 0}, {72, 72}}, Palette::WHITE, 5).Object();
     look.Add<Animator>().Add("Slide").Keys(knob, Channel::X, {{0, -108 * side}, {0.15F, 0}});
     return look;
@@ -34,7 +35,8 @@ Switch& AddSoundSwitch(SettingsView& view, const Spot& spot, std::string_view ic
     GameObject& plate = AddPlate(view.Object(), {spot.At, spot.Size}, INSET_PLATE).Object();
     AddImage(plate, {{72, 0}, {92, 92}, {}, Anchors::LEFT}, icon);
     AddLabel(plate, {{-48, 0}, {214, 70}}, TextStyles::FIGURE.Sized(44).Aligned(Align::Start), key);
-    const auto button = AddPlainButton<Switch>(plate, {{-120, 0}, SWITCH_SIZE, spot.Name, Anchors::RIGHT}, {});
+    const auto button =
+        AddPlainButton<Switch>(plate, {{-120, 0}, SWITCH_SIZE, spot.Name, Anchors::RIGHT}, {});
     button.Control.SwitchOnGO = &AddSwitchLook(button.Face, true);
     button.Control.SwitchOffGO = &AddSwitchLook(button.Face, false);
     button.Control.OnClick.Add(view, [notice] { SettingsView::Notify(notice); });
@@ -48,7 +50,8 @@ void AddNoticeButtons(SettingsView& view) {
             SettingsView::Notify(notice);
         });
     };
-    add(SettingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe", Notices::SHOW_LANGUAGE_SETTINGS);
+    add(SettingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
+        Notices::SHOW_LANGUAGE_SETTINGS);
     add(SettingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
     add(SettingAt(2, 1, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
     add(SettingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
@@ -59,7 +62,8 @@ void AddAccountControls(SettingsView& view) {
     AddButton(page, SettingAt(1, 2, "SyncProgress"), "Settings.Sync", Faces::GREEN, "cloud")
         .Control.OnClick.Add(view, &SettingsView::onSyncProgressPressed);
 
-    Button& logout = AddButton(page, {{0, -352}, {480, 120}, "Logout"}, "Settings.Logout", Faces::RED, "person").Control;
+    Button& logout =
+        AddButton(page, {{0, -352}, {480, 120}, "Logout"}, "Settings.Logout", Faces::RED, "person").Control;
     logout.OnClick.Add(view, &SettingsView::onLogoutPressed);
     view.LogoutFacebookGO = &logout.Object();
     view.UserIdTxt = &AddText(page, {{-COLUMN_PITCH, -352}, {660, 60}, "UserId"}, SMALL_PRINT);
@@ -69,8 +73,10 @@ void AddAccountControls(SettingsView& view) {
 
 void BuildSettingsPanel(GameObject& page) {
     auto& view = page.Add<SettingsView>();
-    view.Music = &AddSoundSwitch(view, SettingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
-    view.Sounds = &AddSoundSwitch(view, SettingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
+    view.Music =
+        &AddSoundSwitch(view, SettingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
+    view.Sounds =
+        &AddSoundSwitch(view, SettingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
     AddNoticeButtons(view);
     AddAccountControls(view);
     MakeFloat(AddImage(page, {{0, 112}, {456, 380}}, "dancing_pets").Object());

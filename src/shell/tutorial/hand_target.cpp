@@ -16,7 +16,8 @@ bool CanAffordComfort(const GameModel& model) {
 }
 
 bool LacksAutomationPrice(const GameModel& model) {
-    return !model.Slots[0].IsAutomated && model.SoftCurrency() < Big::BigDouble(TutorialRules::AUTOMATION_PRICE);
+    return !model.Slots[0].IsAutomated &&
+           model.SoftCurrency() < Big::BigDouble(TutorialRules::AUTOMATION_PRICE);
 }
 
 std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
@@ -49,8 +50,10 @@ std::string_view TargetInShop(const GameModel& model, std::string_view own, Shop
     const auto cardOr = [own](std::string_view tab) { return FindVisible(own) ? own : tab; };
     switch (model.CurrentTutorialStep) {
         case ShopSoft_SoftItem:
-            return model.Slots[0].IsAutomated || LacksAutomationPrice(model) ? CLOSE_SHOP : cardOr("SoftShopTab");
-        case ShopTimeSkip_TimeSkip: return model.TutorialTimeRewindCompleted ? CLOSE_SHOP : cardOr("HardShopTab");
+            return model.Slots[0].IsAutomated || LacksAutomationPrice(model) ? CLOSE_SHOP
+                                                                             : cardOr("SoftShopTab");
+        case ShopTimeSkip_TimeSkip:
+            return model.TutorialTimeRewindCompleted ? CLOSE_SHOP : cardOr("HardShopTab");
         case ShopReset_ResetItem: return model.IsFirstResetItemBought() ? CLOSE_SHOP : cardOr("ResetShopTab");
         case Gacha_GachaBtn: return "LotteryTab";
         case Gacha_PackageItem:

@@ -38,7 +38,8 @@ bool TutorialRules::IsStepDone(const GameModel& model, ShopTabs openTab) {
         case Reset_ResetBtn: return false;  // the prestige offer leads past it
         case Reset_ResetPopup: return model.CurrentResetNumber > 0;
         case ShopReset_ShopBtn: return inShop || model.IsFirstResetItemBought();
-        case ShopReset_ResetTab: return model.IsResetCurrencyShopFirstOpened || model.IsFirstResetItemBought();
+        case ShopReset_ResetTab:
+            return model.IsResetCurrencyShopFirstOpened || model.IsFirstResetItemBought();
         case ShopReset_ResetItem: return !inShop && model.IsFirstResetItemBought();
         case Gacha_GachaBtn: return model.IsGachaShopFirstOpened;
         case Gacha_PackageItem: return model.IsGachaPackageFirstOpened && !inShop && !model.IsGachaActive;
@@ -48,7 +49,9 @@ bool TutorialRules::IsStepDone(const GameModel& model, ShopTabs openTab) {
 
 std::optional<TutorialSteps> TutorialRules::Detour(const GameModel& model) {
     using enum TutorialSteps;
-    const auto when = [](bool holds, TutorialSteps step) { return holds ? std::optional(step) : std::nullopt; };
+    const auto when = [](bool holds, TutorialSteps step) {
+        return holds ? std::optional(step) : std::nullopt;
+    };
     const bool leftShop = !model.IsShopActive;
     switch (model.CurrentTutorialStep) {
         case GetComfort: return when(!model.IsEditModeActive, OpenEditMode);

@@ -79,7 +79,8 @@ void TutorialView::setHandPointerPosition(float deltaTime) {
     _handDelay = HAND_SEARCH_INTERVAL;
 
     const TutorialSettingsData* row = TutorialRules::CurrentRow(Model());
-    GameObject* target = row ? FindHandTarget(HandTargetName(Model(), *row, View().ShopView->CurrentTab)) : nullptr;
+    GameObject* target =
+        row ? FindHandTarget(HandTargetName(Model(), *row, View().ShopView->CurrentTab)) : nullptr;
     target ? Hand->PointAt(*target, *row) : Hand->Hide();
 }
 

@@ -20,7 +20,6 @@ protected:
         Start();
         Model().CurrentTutorialStep = TUTORIAL_STEPS.back();
         Model().IsRated = true;
-        Model().CheckNotificationLTBTime = 100 * HOUR;
         for (SlotModel& slot : Model().Slots) slot.ProductionTime = 1000 * HOUR;
         Sandbox().ServeAdsOnlyFrom(AdNetwork::Engine);
         AdsEndAs(AdResult::Finished);

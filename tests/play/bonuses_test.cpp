@@ -7,6 +7,7 @@
 #include "platform/time/uptime_clock.h"
 #include "play/bonus_test.h"
 #include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ TEST_F(JukeboxTest, IsFreeOnlyInItsLessonAndIsStillThereAfterARestart) {
     Restart(HOUR);
     DismissPopups();
     EXPECT_TRUE(Sees("Jukebox"));
+}
+
+// The game only shows this popup on a system whose notifications need a permission.
+TEST_F(JukeboxTest, EitherAnswerToTheReminderOfferBringsInTheJukebox) {
+    for (const char* answer : {"LTBNotifyPopUp/Submit", "LTBNotifyPopUp/Close"}) {
+        GameView::View().JukeboxGO->SetActive(false);
+        GameView::View().PopUpContainerView->ShowPopup("LTBNotifyPopUp", {}, {});
+        Tap(answer);
+        EXPECT_TRUE(SeesSoon("Jukebox")) << answer;
+    }
 }
 
 TEST_F(JukeboxTest, NeverRepeatsATrick) {
@@ -143,6 +154,29 @@ TEST_F(CandyRainTest, IsOfferedWithoutAnAdOnlyInItsLessonAndNotBeforeItCanBegin)
     StartCandyRain();
 }
 
+TEST_F(CandyRainTest, ItsEndAsksForARatingAfterAWeekAndThenEveryFortnight) {
+    const struct {
+        double DaysSinceAsked;
+        bool AskedTwice, IsRated, Asks;
+    } cases[] = {{6.9, false, false, false},
+                 {7.1, false, false, true},
+                 {13.9, true, false, false},
+                 {14.1, true, false, true},
+                 {99, true, true, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.DaysSinceAsked);
+        Model().LastRateUsPopupShow = Engine().Host().Uptime.Now() - TimeSpan::FromDays(row.DaysSinceAsked);
+        Model().IsRateUsShownPlacement2 = row.AskedTwice;
+        Model().IsRated = row.IsRated;
+        StartCandyRain();
+        RunOutCandyRain();
+        Tap("STBFinishPopUp/Submit");
+        EXPECT_EQ(SeesSoon("RateUpPopup", 1), row.Asks);
+        EXPECT_EQ(Model().IsRateUsShownPlacement2, row.AskedTwice || row.Asks);
+        DismissPopups();
+    }
+}
+
 TEST_F(DailyDoubleTest, TellsTheHoursAwayAndCollectsWithoutAnAd) {
     Model().Slots[0].SoftValue = Model().Slots[1].SoftValue = 0;
     Away(HOUR);
@@ -164,6 +198,18 @@ TEST_F(DailyDoubleTest, TellsTheHoursAwayAndCollectsWithoutAnAd) {
     Tap("DailyDoublePopup/Submit");
     Wait(0.5);
     EXPECT_NEAR(Model().SoftCurrency().ToDouble(), coins + 120, 1e-9);
+}
+
+TEST_F(DailyDoubleTest, StaysAsItWasAfterAFailedAd) {
+    Model().Slots[0].SoftValue = 100;
+    AdsEndAs(AdResult::Failed);
+    Away(HOUR);
+    Tap("WatchAd");
+    Tap("SomethingWentWrongPopUp/Submit");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("SoftCurrency")) << "the dashboard would cover the title";
+    Tap("DailyDoublePopup/Submit");
+    EXPECT_TRUE(Sees("SoftCurrency"));
 }
 
 TEST_F(DailyDoubleTest, AReturnAfterHoursOffersToDoubleTheIncome) {

@@ -1,9 +1,8 @@
 #include "features/prestige/reset_bonus_popup_view.h"
 
-#include "core/events/gacha_events.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
-#include "engine/chance.h"
+#include "core/model/grants.h"
 #include "shell/widgets/value_text.h"
 
 void ResetBonusPopupView::ShowMessage() {
@@ -17,6 +16,6 @@ Routine ResetBonusPopupView::close() {
     constexpr double DELAY = 2.5;
     Broadcast(GameEvents::START_NEW_ROUND);
     co_await Seconds(DELAY);
-    if (Chance(GameRules::PackageFromBoostChance)) Broadcast(GachaEvents::ADD_GACHA_PACKAGE, 1);
+    Grants::DrawBoostPackage(false);
     hide();
 }

@@ -58,6 +58,10 @@ bool PopUpContainerView::IsAnyDisplayed() const {
                        [](const PopUp& popup) { return popup.IsAwaited || popup.View->IsOpen(); });
 }
 
+bool PopUpContainerView::IsAnyOpen() const {
+    return std::ranges::any_of(_popUpList, [](const PopUp& popup) { return popup.View->IsOpen(); });
+}
+
 PopUpContainerView::PopUp* PopUpContainerView::find(std::string_view name) {
     const auto found = std::find_if(_popUpList.begin(), _popUpList.end(),
                                     [name](const PopUp& popup) { return popup.Name == name; });

@@ -23,6 +23,8 @@ public:
     bool IsDisplayed(std::string_view name) const;
     bool IsAnyDisplayed() const;
 
+    bool IsAnyOpen() const;
+
 private:
     struct PopUp {
         std::string Name;

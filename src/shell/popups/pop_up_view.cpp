@@ -8,6 +8,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
 #include "shop/screen/shop_view.h"
 
 bool PopUpView::IsOpen() const {
@@ -48,6 +49,8 @@ void PopUpView::onPopupBackgroundClicked() {
 }
 
 void PopUpView::show() {
+    if (!IsOpen())
+        _coversDashboard = View().PopUpContainerView->IsAnyOpen() && View().SoftCurrencyGO->IsActive();
     View().HideUI();
     View().HidePlayerLevel();
     if (Message) Message->SetKeyVariant(MessageLocalizationKey);
@@ -65,6 +68,12 @@ void PopUpView::hide() {
     if (std::exchange(_isListening, false)) removeListeners();
     Broadcast(PopupEvents::POPUP_CLOSE);
     Object().SetActive(false);
+
+    // The main screen comes back with the last popup to close.
+    if (View().PopUpContainerView->IsAnyOpen()) {
+        if (_coversDashboard) View().ShowDashboard();
+        return;
+    }
     View().ShowUI();
     if (Model().IsShopActive && !Model().IsGachaActive) View().ShopView->ShowShop();
 }

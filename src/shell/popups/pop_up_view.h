@@ -57,4 +57,5 @@ protected:
 
 private:
     bool _isListening = false;
+    bool _coversDashboard = false;  // it opened over a popup that shows the currency counters
 };

@@ -11,8 +11,10 @@
 #include "features/daily_rewards/daily_rewards_templates.h"
 #include "features/daily_tasks/daily_tasks_controller.h"
 #include "features/daily_tasks/daily_tasks_templates.h"
+#include "features/friends/friends.h"
 #include "features/prestige/prestige_templates.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/cloud/cloud_controller.h"
 #include "services/notifications/notifications_controller.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
@@ -54,6 +56,7 @@ void BuildGameScene(Scene& scene) {
     BuildClock(*game.View);
     BuildMice(*game.View);
     BuildPrestige(*game.View);
+    BuildInviteFriendsButton(*game.View);
 
     // These lie over all the rest.
     BuildTutorial(*game.View);
@@ -68,6 +71,7 @@ void BuildGameScene(Scene& scene) {
     game.Controller = &controllers.Add<GameController>();
     controllers.Add<NotificationsController>();
     controllers.Add<AnalyticsController>();
+    controllers.Add<CloudController>();
     controllers.Add<DailyRewardsController>();
     controllers.Add<DailyTasksController>();
 

@@ -7,6 +7,8 @@
 #include "services/ads/ad_plugins_manager.h"
 #include "services/analytics/analytics_plugins_manager.h"
 #include "services/outside_services.h"
+#include "services/sign_in/facebook_manager.h"
+#include "services/sign_in/firebase_manager.h"
 #include "shell/localization/localization_manager.h"
 
 Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
@@ -18,5 +20,7 @@ Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
     survivors.AddChild().Add<OutsideServices>(sandbox.AsServices(), accounts);
     survivors.AddChild().Add<AdPluginsManager>();
     survivors.AddChild().Add<AnalyticsPluginsManager>();
+    survivors.AddChild().Add<FacebookManager>();
+    survivors.AddChild().Add<FirebaseManager>();
     return sandbox;
 }

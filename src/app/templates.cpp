@@ -4,7 +4,10 @@
 #include "features/daily_double/daily_double_popup_view.h"
 #include "features/daily_rewards/daily_rewards_templates.h"
 #include "features/daily_tasks/daily_tasks_templates.h"
+#include "features/friends/friends.h"
 #include "features/prestige/prestige_templates.h"
+#include "services/cloud/local_or_cloud_popup_view.h"
+#include "services/sign_in/fb_connect_popup_view.h"
 #include "shell/cards/card_templates.h"
 #include "shell/popups/plain_popups.h"
 #include "shell/settings/settings_popups.h"
@@ -23,6 +26,9 @@ void RegisterTemplates(Templates& templates) {
     RegisterDailyDoubleTemplates(templates);
     RegisterSettingsPopups(templates);
     RegisterTutorialTemplates(templates);
+    RegisterSignInTemplates(templates);
+    RegisterCloudTemplates(templates);
+    RegisterFriendsTemplates(templates);
     RegisterSlotTemplates(templates);
     RegisterCardTemplates(templates);
     RegisterAnimalTemplates(templates);

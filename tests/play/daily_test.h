@@ -34,5 +34,7 @@ protected:
     void TakeOver(const GameState& cloudCopy) {
         Model().CloudGameState = std::make_shared<GameState>(cloudCopy);
         Broadcast(GameEvents::LOAD_FROM_CLOUD);
+        Ready();
+        ClosePopups();
     }
 };

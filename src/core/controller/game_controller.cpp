@@ -15,6 +15,7 @@ void GameController::OnStart() {
     Model().IsShopActive = false;
 
     listenForStartup();
+    listenForCloud();
     listenForSaving();
     listenForLevels();
     listenForShop();

@@ -31,7 +31,11 @@ private:
     void welcomeNewPlayer();
     void welcomeBack();
     void openGame();
+
+    // A save from the cloud takes the place of the running game: game_controller_cloud.cpp
+    void listenForCloud();
     void onLoadFromCloud();
+    void abandonGame();
 
     // Saving, pausing and quitting: game_controller_saving.cpp
     void listenForSaving();

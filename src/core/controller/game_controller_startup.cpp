@@ -1,10 +1,8 @@
-#include "core/config/game_config.h"
 #include "core/controller/game_controller.h"
 #include "core/events/analytics_events.h"
 #include "core/events/game_events.h"
 #include "core/events/hot_offer_events.h"
 #include "core/model/game_model.h"
-#include "core/save/game_state.h"
 #include "engine/engine.h"
 #include "platform/time/device_clock.h"
 #include "services/notifications/notifications_controller.h"
@@ -32,8 +30,6 @@ void GameController::listenForStartup() {
                                     [&localization] { Model().Locale = localization.CurrentLocalization(); });
 
     Listen(GameEvents::MODEL_DATA_LOADED, &GameController::onModelDataLoaded);
-    Listen(GameEvents::LOGOUT_FACEBOOK, [] { Model().CloudGameState.reset(); });
-    Listen(GameEvents::LOAD_FROM_CLOUD, &GameController::onLoadFromCloud);
 }
 
 void GameController::onModelDataLoaded() {
@@ -89,14 +85,4 @@ void GameController::openGame() {
     View().PlayerLevel->AnimateRank(RANK_GREETING_TIME);
     if (!Model().IsTutorialPassed) View().ShowTutorial();
     AudioManager::Instance().PlayStartSound(Music::START, Music::MAIN);
-}
-
-void GameController::onLoadFromCloud() {
-    const GameState* copy = Model().CloudGameState.get();
-    if (!copy) return View().ShowSWWMessage();
-    if (copy->SaveVersion > GameConfig::SAVE_VERSION) {
-        return View().ShowSWWMessage("16.2.1_Something_Went_Wrong.Text.GameVersionCloud");
-    }
-    Model().LoadBalance();
-    Broadcast(GameEvents::SAVE_GAME);
 }

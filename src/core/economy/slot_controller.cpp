@@ -1,5 +1,6 @@
 #include "core/economy/slot_controller.h"
 
+#include "core/events/game_events.h"
 #include "core/events/notices.h"
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
@@ -12,6 +13,7 @@ void SlotController::OnStart() {
         slot.ProfitMultiplier = GameRules::SlotsProfitMultiplier[slot.Id];
     }
 
+    Listen(GameEvents::GAME_ABANDONED, [this] { StopAllRoutines(); });
     Listen(SlotEvents::SELECT_ANIMAL, &SlotController::onSelectAnimal);
     Listen(SlotEvents::ACTIVATE_SLOT, &SlotController::activateSlot);
     Listen(SlotEvents::AUTOCOLLECT_INCOME, &SlotController::CollectAllSOftCurrency);

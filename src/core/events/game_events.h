@@ -52,6 +52,8 @@ inline constexpr Event<> RESOLVE_CLOUD_SAVE_CONFLICT{"resolve.cloud.save.conflic
 inline constexpr Event<> SAVE_TO_CLOUD{"save.to.cloud"};
 // Apply the cloud copy.
 inline constexpr Event<> LOAD_FROM_CLOUD{"load.from.cloud"};
+// The cloud copy is about to replace the running game: drop whatever is under way for it.
+inline constexpr Event<> GAME_ABANDONED{"game.abandoned"};
 // Show the free-crystals button for the first time.
 inline constexpr Event<> SHOW_FREE_CRYSTALS_BUTTON{"show.free.crustals.button"};
 // Take the free crystals of the HUD button.

@@ -86,7 +86,8 @@ void GameStateManager::setValues(GameModel& model, GameState state) {
     model.SaveVersion = state.SaveVersion;
     PairGameFields(state, model, TO_MODEL);
     model.CurrentTutorialStep = static_cast<TutorialSteps>(state.CurrentTutorilStep);
-    if (state.SaveVersion >= FIRST_VERSION_WITH_TASKS) model.DailyTasks = state.DailyTasks;
+    if (state.SaveVersion < FIRST_VERSION_WITH_TASKS) state.DailyTasks.clear();
+    model.DailyTasks = state.DailyTasks;
     if (model.NumMaxActiveSlots > SLOTS_BEFORE_FREE_CRYSTALS && !model.IsFreeCrystalsFirstActivated) {
         model.IsFreeCrystalsFirstActivated = true;
         model.IsFreeCrystalsActive = true;

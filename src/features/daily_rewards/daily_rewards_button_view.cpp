@@ -8,8 +8,6 @@ void DailyRewardsButtonView::OnCreate() {
     Listen(GameEvents::COMPLETE_TUTORIAL_STEP, [this](int step) {
         if (TutorialSteps{step} == TutorialSteps::LongTimeBonus) Object().SetActive(true);
     });
-    // A cloud save may be further on in the tutorial than the game that hid the button.
-    Listen(GameEvents::MODEL_DATA_LOADED, [this] { Object().SetActive(true); });
 }
 
 void DailyRewardsButtonView::OnUpdate(float deltaTime) {

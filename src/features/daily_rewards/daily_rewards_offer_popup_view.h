@@ -11,6 +11,5 @@ public:
     void ShowMessage() override;
 
 protected:
-    void OnStart() override;
     void hide() override;
 };

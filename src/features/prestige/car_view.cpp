@@ -1,15 +1,10 @@
 #include "features/prestige/car_view.h"
 
-#include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/widgets/image.h"
 #include "slots/animals/animal_pictures.h"
-
-void CarView::OnCreate() {
-    Listen(GameEvents::MODEL_DATA_LOADED, &CarView::onModelDataLoaded);
-}
 
 void CarView::Arrive() {
     for (Image* passenger : Passengers) passenger->Object().SetActive(false);
@@ -30,10 +25,4 @@ void CarView::OnUpdate(float /*deltaTime*/) {
         passenger.SetPicture(AnimalIcon(slot.AnimalId));
         passenger.Object().SetActive(true);
     }
-}
-
-// A save from the cloud may have fewer animals than the game that it replaces.
-void CarView::onModelDataLoaded() {
-    if (!Model().IsResetSlotsModeActive && Model().CountActiveSlots() < GameRules::SLOTS_FOR_CAR)
-        Object().SetActive(false);
 }

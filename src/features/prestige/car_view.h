@@ -20,11 +20,7 @@ public:
     std::vector<Image*> Passengers;  // by slot
 
 protected:
-    void OnCreate() override;
     void OnUpdate(float deltaTime) override;
-
-private:
-    void onModelDataLoaded();
 };
 
 // Parked in `room`, and hidden until it arrives.

@@ -6,8 +6,10 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "features/prestige/car_view.h"
 #include "shell/main_view/screen_fit.h"
 #include "shell/popups/pop_up_container_view.h"
+#include "shop/screen/shop_view.h"
 
 void GameView::OnStart() {
     fitScreen();
@@ -91,4 +93,12 @@ void GameView::ShowHoldOnMessage() {
 
 void GameView::HideHoldOnMessage() {
     HoldOnMessageGO->SetActive(false);
+}
+
+void GameView::ClearScreen() {
+    StopAllRoutines();
+    for (GameObject* object :
+         {&ShopView->Object(), &Car->Object(), ResetModeHintGO, EditModeHintGO, CandyRainGO, JukeboxGO})
+        object->SetActive(false);
+    HideUI();
 }

@@ -51,6 +51,9 @@ public:
     void ShowHoldOnMessage();
     void HideHoldOnMessage();
 
+    // Takes away all that belongs to one game's progress, and leaves the screen as a launch finds it.
+    void ClearScreen();
+
     // --- Start-up and the tutorial (game_view_startup.cpp) ---
 
     // Times its fading so that it has all but gone when it is hidden.

@@ -7,9 +7,8 @@
 #include "core/utility.h"
 #include "engine/engine.h"
 #include "engine/widgets/text.h"
-#include "platform/services/cloud_services.h"
 #include "platform/system/device.h"
-#include "services/outside_services.h"
+#include "services/sign_in/firebase_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/switch.h"
@@ -20,7 +19,7 @@ void SettingsView::OnUpdate(float /*deltaTime*/) {
     Sounds->SetOn(AudioManager::Instance().IsSoundEffectsOn());
     LogoutFacebookGO->SetActive(Model().IsFacebookLoggedIn);
 
-    const auto user = OutsideServices::Get().CloudAuth.CurrentUserId();
+    const auto& user = FirebaseManager::Instance().UserId();
     UserIdTxt->SetText(user ? "ID: " + *user : std::string());
     UserIdTxt->Object().SetActive(user.has_value());
 }
@@ -31,7 +30,7 @@ void SettingsView::onSyncProgressPressed() {
     if (!model.IsFacebookLoggedIn) return Broadcast(PopupEvents::SHOW_FBCONNECT_POPUP);
 
     const GameState* copy = model.CloudGameState.get();
-    if (!copy || !OutsideServices::Get().CloudAuth.CurrentUserId()) return;
+    if (!copy || !FirebaseManager::Instance().SignedIn()) return;
     const bool isOwnOlderCopy = model.TotalTimePlayed > copy->TotalTimePlayed &&
                                 copy->DeviceID == Engine::Get().Host().Device.Identifier();
     Broadcast(isOwnOlderCopy ? GameEvents::SAVE_TO_CLOUD : GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/events/daily_rewards_events.h"
+#include "core/events/game_events.h"
 #include "core/events/hot_offer_events.h"
 #include "core/events/popup_events.h"
 #include "core/model/game_model.h"
@@ -87,6 +88,10 @@ void HotOfferController::OnStart() {
     Listen(HotOfferEvents::ACTIVATE_DURABLE_BONUSES, &HotOfferController::onActivateDurableBonuses);
     Listen(DailyRewardsEvents::ACTIVATE_OFFER, &HotOfferController::onActivateDailyOffer);
     Listen(PopupEvents::HIDE_THANKYOU_POPUP, &HotOfferController::onHideThankYouPopup);
+    Listen(GameEvents::GAME_ABANDONED, [this] {
+        StopAllRoutines();
+        _processed.reset();
+    });
 }
 
 void HotOfferController::onSelectHotOffer() {

@@ -131,13 +131,14 @@ TEST_F(DailyRewardsTest, CellsKeepTheirAnimalButTheOfferLooksForOneThatIsNeither
     EXPECT_FALSE(ResolveDailyReward(Model(), 23).AnimalOffer);
 }
 
-TEST_F(DailyRewardsTest, AnOpenCalendarShowsAndPaysTheCloudCopyAfterATakeOver) {
+TEST_F(DailyRewardsTest, TheCalendarShowsAndPaysTheCloudCopyAfterATakeOver) {
     OpenCalendar();
     GameState copy = State();
     copy.CurrentDailyReward = 8;
     copy.DailyRewardsAnimals.SetAnimalId(15, 8);
     TakeOver(copy);
 
+    OpenCalendar();
     EXPECT_TRUE(Sees(Cell(7) + "/Claimed"));
     Tap(Cell(8));
     EXPECT_EQ(Animal(15).NumCards, Model().DailyRewardTable[8].AnimalCards);

@@ -140,6 +140,7 @@ TEST_F(DailyTasksTest, AfterATakeOverTheListShowsTheCloudTasksAndOneCheckRuns) {
     SetTask(1, DailyTaskType::Comfort, 5);
     Wait(1.3);
     TakeOver(copy);
+    Tap("DailyTasksButton");
     EXPECT_EQ(TextOf("DailyTask_1/Progress"), "0/77");
     Wait(1.3);
     TakeOver(copy);

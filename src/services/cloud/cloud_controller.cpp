@@ -1,0 +1,159 @@
+#include "services/cloud/cloud_controller.h"
+
+#include <utility>
+
+#include "core/events/game_events.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
+#include "core/save/game_state_manager.h"
+#include "core/utility.h"
+#include "engine/engine.h"
+#include "platform/formats/format_error.h"
+#include "platform/system/device.h"
+#include "platform/system/log.h"
+#include "services/outside_services.h"
+#include "services/sign_in/firebase_manager.h"
+#include "shell/main_view/game_view.h"
+
+namespace {
+
+constexpr double CLOUD_IDLE_DELAY = 0.5;
+
+CloudStorage& Storage() {
+    return OutsideServices::Get().CloudStorage;
+}
+
+const std::string& SaveLocation() {
+    return FirebaseManager::Instance().StorageRef();
+}
+
+void LogUploadOutcome(const CloudResult& result) {
+    if (result.Succeeded()) return Log::Info("Save file was successfully uploaded to cloud");
+    Log::Error("Uploading the save failed: {}", result.Error);
+}
+
+}  // namespace
+
+void CloudController::OnStart() {
+    Listen(GameEvents::FIREBASE_SIGNED_IN, &CloudController::onSignedIn);
+    Listen(GameEvents::FIREBASE_SIGNED_OUT, &CloudController::onSignedOut);
+    Listen(GameEvents::SAVE_TO_CLOUD, &CloudController::saveToCloudVerbose);
+
+    // A login from an earlier run signs in while the preloader is still showing.
+    if (FirebaseManager::Instance().SignedIn()) onSignedIn();
+}
+
+void CloudController::onSignedIn() {
+    StopAllRoutines();
+    StartRoutine(checkCloud());
+}
+
+// Nothing that was learnt of one account may decide for the next.
+void CloudController::onSignedOut() {
+    StopAllRoutines();
+    dropAnswers();
+    hideUploadProgress();
+    _fileExists = false;
+    _gameState.reset();
+    Model().CloudGameState.reset();
+}
+
+void CloudController::dropAnswers() {
+    _answers.Drop();
+    _isCheckingCloud = false;
+}
+
+CloudCallback CloudController::answeredBy(void (CloudController::*handler)(const CloudResult&)) {
+    return _answers.Expect([this, handler](const CloudResult& result) { (this->*handler)(result); });
+}
+
+// The popups that greet a starting game would sweep a question away, so a check waits for the start to end.
+Routine CloudController::checkCloud() {
+    while (true) {
+        while (SaveLocation().empty() || !Model().IsInitialized) co_await Seconds(CLOUD_IDLE_DELAY);
+        if (Utility::IsNetworkReachable() && Model().IsFacebookLoggedIn) lookAtCopy();
+        co_await Seconds(CLOUD_CHECK_DELAY);
+    }
+}
+
+void CloudController::lookAtCopy() {
+    if (_isCheckingCloud || _isUploading) return;
+    Log::Info("Checking cloud save");
+    if (_fileExists) return downloadSave();
+    _isCheckingCloud = true;
+    Storage().GetDownloadAddress(SaveLocation(), answeredBy(&CloudController::onLookedUp));
+}
+
+// Only "not found" says that there is no copy. After any other failure an upload could destroy one.
+void CloudController::onLookedUp(const CloudResult& result) {
+    _isCheckingCloud = false;
+    if (result.Status == CloudStatus::NotFound) {
+        Log::Info("No save file in the cloud was found. Uploading new save.");
+        return saveToCloudVerbose();
+    }
+    if (!result.Succeeded()) return Log::Error("Looking for the cloud save failed: {}", result.Error);
+    _fileExists = true;
+    Log::Info("Cloud save exists");
+    downloadSave();
+}
+
+void CloudController::downloadSave() {
+    _isCheckingCloud = true;
+    Storage().GetBytes(SaveLocation(), MAX_ALLOWED_SIZE, answeredBy(&CloudController::onDownloaded));
+}
+
+void CloudController::onDownloaded(const CloudResult& result) {
+    _isCheckingCloud = false;
+    if (!result.Succeeded()) return Log::Error("Downloading the cloud save failed: {}", result.Error);
+    Log::Info("Finished downloading!");
+    if (!result.Value.empty()) onDownloadComplete(result.Value);
+}
+
+void CloudController::onDownloadComplete(const std::string& bytes) {
+    try {
+        _gameState = std::make_shared<GameState>(GameStateManager::LoadFromJson(bytes));
+    } catch (const FormatError& error) {
+        Log::Error("Loading game state from the cloud failed! {}", error.what());
+    }
+    if (!_gameState) return;
+
+    Model().CloudGameState = _gameState;
+    const bool isOwnCopy = _gameState->DeviceID == Engine::Get().Host().Device.Identifier();
+    if (isOwnCopy && Model().TotalTimePlayed >= _gameState->TotalTimePlayed) {
+        Log::Info("The local version has more progress then in the cloud.");
+        return saveToCloudSilent();
+    }
+    Log::Info("The cloud copy has more progress or comes from another device.");
+    Broadcast(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
+}
+
+void CloudController::upload(CloudCallback answered) {
+    Storage().PutBytes(SaveLocation(), GameStateManager::SaveToJson(Model()), std::move(answered));
+}
+
+void CloudController::saveToCloudSilent() {
+    upload(LogUploadOutcome);
+}
+
+void CloudController::saveToCloudVerbose() {
+    if (SaveLocation().empty()) return View().ShowSWWMessage();
+    dropAnswers();  // a download under way would bring the copy that is being replaced
+    _isUploading = true;
+    View().ShowSyncInProgressPopup();
+    View().ShowHoldOnMessage();
+    upload(answeredBy(&CloudController::onUploaded));
+}
+
+void CloudController::onUploaded(const CloudResult& result) {
+    LogUploadOutcome(result);
+    hideUploadProgress();
+    if (!result.Succeeded()) return View().ShowSWWMessage();
+    View().ShowSyncCompletePopup();
+    Model().CloudGameState = std::make_shared<GameState>(GameStateManager::GetGameState(Model()));
+}
+
+void CloudController::hideUploadProgress() {
+    if (!std::exchange(_isUploading, false)) return;
+    View().HideHoldOnMessage();
+    View().HideSyncInProgressPopup();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "platform/services/cloud_services.h"
+#include "services/pending_answers.h"
+
+struct GameState;
+
+// Keeps a copy of the save in the cloud while the player is signed in. Every few minutes it reads the copy:
+// one that this device wrote, and that is not ahead, is replaced without a word; any other is the player's
+// choice.
+class CloudController : public ControllerBase<Game> {
+public:
+    static constexpr double CLOUD_CHECK_DELAY = 180;
+    static constexpr std::size_t MAX_ALLOWED_SIZE = 1'048'576;
+
+protected:
+    void OnStart() override;
+
+private:
+    void onSignedIn();
+    void onSignedOut();
+    void dropAnswers();
+    CloudCallback answeredBy(void (CloudController::*handler)(const CloudResult&));
+
+    Routine checkCloud();
+    void lookAtCopy();
+    void onLookedUp(const CloudResult& result);
+    void downloadSave();
+    void onDownloaded(const CloudResult& result);
+    void onDownloadComplete(const std::string& bytes);
+
+    static void upload(CloudCallback answered);
+    static void saveToCloudSilent();
+    void saveToCloudVerbose();
+    void onUploaded(const CloudResult& result);
+    void hideUploadProgress();
+
+    std::shared_ptr<const GameState> _gameState;  // of the last download that could be read
+    bool _fileExists = false;
+    bool _isCheckingCloud = false;  // a look-up or a download is under way
+    bool _isUploading = false;      // with the player watching
+    PendingAnswers _answers;
+};

@@ -1,0 +1,72 @@
+#include "play/online_test.h"
+#include "services/sign_in/firebase_manager.h"
+
+namespace {
+
+using SignInTest = OnlineTest;
+
+TEST_F(SignInTest, TheFirstLoginPaysOnceAndOutlastsARestart) {
+    EXPECT_TRUE(SeesSoon("InviteFriendsButton/LoginReward"));
+    Tap("InviteFriendsButton");
+    EXPECT_TRUE(SeesSoon("FBConnectPopUp/FirstLoginReward"));
+    Tap("FBConnectPopUp/Submit");
+    Tap("TestSignIn/Confirm");
+    Tap("SyncCompletePopup/Submit");
+    EXPECT_FALSE(Sees("InviteFriendsButton/LoginReward"));
+    EXPECT_EQ(State().FacebookUserName, "Robin Tester");
+
+    Away(10);
+    Quit();
+    Restart();
+    EXPECT_TRUE(Model().IsFacebookLoggedIn);
+    EXPECT_TRUE(WaitUntil([this] { return Model().CloudGameState != nullptr; }));
+    EXPECT_EQ(Model().HardValue(), 250);
+    for (const char* secret : {"test-player", "Robin", "example.invalid"})
+        EXPECT_FALSE(Logged.Contains(secret));
+}
+
+TEST_F(SignInTest, ACancelledOrFailedLoginChangesNothing) {
+    Sandbox().Social.Choice = PlayerChoice::Cancel;
+    Broadcast(GameEvents::LOGIN_FACEBOOK);
+    Wait(1);
+    Logged.ExpectError("Error while logging");
+    Sandbox().Social.Server.IsFailing = true;
+    SignIn();
+    EXPECT_FALSE(Model().IsFacebookLoggedIn);
+    EXPECT_EQ(Model().HardValue(), 200);
+}
+
+TEST_F(SignInTest, TheSettingsSignInUploadAndLogOut) {
+    Tap("ShopButton");
+    Tap("SettingsTab");
+    Tap("SyncProgress");
+    Tap("FBConnectPopUp/Submit");
+    Tap("TestSignIn/Confirm");
+    Tap("SyncCompletePopup/Submit");
+    ASSERT_TRUE(SeesSoon("UserId"));
+    EXPECT_EQ(TextOf("UserId"), "ID: test-player");
+
+    Model().SetHardValue(999);
+    Tap("SyncProgress");
+    Tap("SyncCompletePopup/Submit");
+    EXPECT_EQ(CloudCopy().HardValue, 999);
+
+    Away(1);  // asks for the profile again, and the answer comes too late
+    Logged.ExpectError("SignInWithCredentialAsync was canceled.");
+    Tap("Logout");
+    Wait(1);
+    EXPECT_FALSE(Sees("Logout") || Sees("UserId"));
+    EXPECT_EQ(State().FacebookUserEmail, "");
+}
+
+TEST_F(SignInTest, AUserIdCannotLeadOutOfTheSavesFolder) {
+    Logged.ExpectError("cannot name a save file");
+    Sandbox().Social.Account.Id = "../somebody";
+    SignIn();
+    EXPECT_TRUE(FirebaseManager::Instance().SignedIn());
+    EXPECT_EQ(FirebaseManager::Instance().StorageRef(), "");
+    Broadcast(GameEvents::SAVE_TO_CLOUD);
+    EXPECT_TRUE(SeesSoon("SomethingWentWrongPopUp"));
+}
+
+}  // namespace

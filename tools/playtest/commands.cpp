@@ -10,6 +10,7 @@
 #include "core/save/game_state.h"
 #include "platform/formats/json.h"
 #include "playtest/arguments.h"
+#include "playtest/autoplay/play_report.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -92,6 +93,7 @@ constexpr Command COMMANDS[] = {
     {"ui", 0, runUi},
     {"state", 0, [](Call call) { call.Answer.Add("state", ToValue(call.Game.State())); }},
     {"shot FILE", Command::TEXT, [](Call call) { call.Game.Shot(call.With.Text()); }},
+    {"autoplay SECONDS", 1, [](Call call) { Autoplay(call.Game, call.With.Seconds()).AddTo(call.Answer); }},
     {"quit", 0, [](Call call) { call.Game.Quit(); }},
 };
 

@@ -110,6 +110,10 @@ bool GameModel::IsShopItemUsed(int id) const {
     return std::ranges::find(UsedShopBonusItems, id) != UsedShopBonusItems.end();
 }
 
+bool GameModel::IsShopItemAvailable(const ShopBonusesData& item) const {
+    return (item.AffectsAll || Slots[item.SlotId].Active) && !IsShopItemUsed(item.Id);
+}
+
 const ShopBonusesData* GameModel::FindShopItem(int id) const {
     // Ids count from 1 in list order, except where the table's author has numbered rows otherwise.
     const auto place = static_cast<std::size_t>(id) - 1;

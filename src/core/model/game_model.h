@@ -85,6 +85,9 @@ public:
     const ShopBonusesData* FindShopItem(int id) const;
     bool IsShopItemUsed(int id) const;
 
+    // Not bought yet, and of use to a pet that is there.
+    bool IsShopItemAvailable(const ShopBonusesData& item) const;
+
     // Moves `LastTimeStamp` to now, unless the time since then is still owed to the player.
     void StampTime();
 

@@ -68,7 +68,7 @@ GameModel::ShopItems ShopView::itemsOfOpenTab() const {
 bool ShopView::isOnOffer(const ShopBonusesData& item) const {
     const GameModel& model = Model();
     if (IsTutorialGiftDue(model) ? item.HideOnTutorial : item.IsFree) return false;
-    return (item.AffectsAll || model.Slots[item.SlotId].Active) && !model.IsShopItemUsed(item.Id);
+    return model.IsShopItemAvailable(item);
 }
 
 void ShopView::addItemsToScrollView(int count) {

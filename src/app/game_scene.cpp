@@ -12,6 +12,8 @@
 #include "features/daily_tasks/daily_tasks_controller.h"
 #include "features/daily_tasks/daily_tasks_templates.h"
 #include "features/friends/friends.h"
+#include "features/gacha/gacha_controller.h"
+#include "features/gacha/gacha_template.h"
 #include "features/prestige/prestige_templates.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/cloud/cloud_controller.h"
@@ -52,6 +54,7 @@ void BuildGameScene(Scene& scene) {
     BuildDailyTasksButton(*game.View);
     BuildSlotHints(*game.View);
     BuildShop(*game.View);
+    BuildGacha(*game.View);
     BuildIdleIncomeSpeed(*game.View);
     BuildClock(*game.View);
     BuildMice(*game.View);
@@ -66,6 +69,7 @@ void BuildGameScene(Scene& scene) {
     GameObject& controllers = root.AddChild("Controller");
     controllers.Add<SlotController>();
     controllers.Add<ShopController>();
+    controllers.Add<GachaController>();
     controllers.Add<IAPController>();
     controllers.Add<HotOfferController>();
     game.Controller = &controllers.Add<GameController>();

@@ -45,5 +45,6 @@ void ShopController::onBuyLevelUp(int animalId) {
     animal.NumCards += model.GachaBonusSettings[nextLevel].CardsNumber - animal.TotalCardsNumber();
     model.SetHardValue(model.HardValue() - model.CurrentHardCurrencyCost);
     model.CurrentAnimalIdToLevelUp = animalId;
+    View().ShopView->RefreshWiki();
     Broadcast(GachaEvents::OPEN_UNIT_LEVELUP_POPUP);
 }

@@ -10,18 +10,21 @@
 #include "shop/screen/shop_view.h"
 #include "shop/shop_button_view.h"
 #include "shop/store/store_templates.h"
+#include "shop/wiki/wiki_templates.h"
 
 void RegisterShopTemplates(Templates& templates) {
     templates.Register("ShopView", BuildShopScreen);
     RegisterShopItemTemplates(templates);
     RegisterStoreTemplates(templates);
     RegisterGiftTemplates(templates);
+    RegisterWikiTemplates(templates);
 }
 
 void BuildShop(GameView& view) {
     BuildOfferButtons(view);
     view.ShopView = Instantiate("ShopView", view.PopUpContainerView->Object())->Get<ShopView>();
     view.FreeCrystalsButton = &BuildFreeCrystalsButton(*view.BoardUIGO);
+    view.WikiBookGO = &BuildWikiBook(*view.BoardUIGO);
 
     GameObject& badge = AddBadge(view.ShopButton->Face()).Object().Parent()->Hidden();
     view.ShopButton->Object().Add<ShopButtonView>().ShopCounter = &badge;

@@ -70,8 +70,6 @@ TEST_F(Cards, OnlyTheCardThatCompletesALevelAsksForThePopup) {
     int requests = 0;
     EventBroadcaster::Get().AddListener(GachaEvents::OPEN_UNIT_LEVELUP_POPUP, Listener,
                                         [&requests] { ++requests; });
-    EventBroadcaster::Get().AddListener(GachaEvents::GACHA_OPEN_CARD, Listener,
-                                        [this](int id) { ++Model().AnimalsSettings[id].NumCards; });
     for (const Case& expected : {Case{3, 2, 0, "2/3"}, Case{3, 1, 1, "0/4"}, Case{top, 1, 1, "Max level"},
                                  Case{top, 0, 0, "Max level"}}) {
         SCOPED_TRACE(expected.Progress);

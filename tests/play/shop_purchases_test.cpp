@@ -111,6 +111,7 @@ TEST_F(ShopPurchasesTest, PackagesAreSoldOnlyForTheirFullPrice) {
     std::vector<bool> opened;
     EventBroadcaster::Get().AddListener(GameEvents::OPEN_GACHA_PACKAGE, Shop(),
                                         [&](bool guaranteed) { opened.push_back(guaranteed); });
+    Model().LotteryRewards = {{"multiplyLove", 10, 1}};  // so that no card pays coins or crystals
     const auto& offers = Model().LotteryHardCurrencyShop;
     Model().SetHardValue(offers[0].HardCurrency + offers[1].HardCurrency);
     Model().SetSoftCurrency(100);

@@ -52,6 +52,7 @@ private:
     void listenForShop();
     void onBuyHardCurrency();
     void onShopClose();
+    void onOpenGachaPackage(bool isPetGuaranteed);
     void onHideGacha();
 
     // Free crystals: game_controller_free_crystals.cpp

@@ -22,6 +22,7 @@ void GameController::listenForShop() {
 
     Listen(PopupEvents::BUY_HARD_CURRENCY, &GameController::onBuyHardCurrency);
     Listen(ShopEvents::SHOP_CLOSE, &GameController::onShopClose);
+    Listen(GameEvents::OPEN_GACHA_PACKAGE, &GameController::onOpenGachaPackage);
     Listen(GameEvents::HIDE_GACHA, &GameController::onHideGacha);
 }
 
@@ -37,9 +38,29 @@ void GameController::onShopClose() {
     model.IsResetCurrencyShopFirstOpened = false;
     model.IsShopActive = false;
     View().HideShopView();
+
+    // The packages' music lasts from the first one opened until here.
+    AudioManager& audio = AudioManager::Instance();
+    if (audio.CurrentAmbientSound() == Music::LOTTERY) audio.PlayAmbientSound(Music::MAIN);
+
     Broadcast(GameEvents::SAVE_GAME);
     ++model.InterstitialsPopupCounter;
     Broadcast(GameEvents::SHOW_INTERSTITIAL, "Shop");
+}
+
+void GameController::onOpenGachaPackage(bool isPetGuaranteed) {
+    GameModel& model = Model();
+    AudioManager::Instance().PlayAmbientSound(Music::LOTTERY);
+    if (model.GachaPackages > 0) {
+        --model.GachaPackages;
+        Broadcast(GameEvents::CURRENCY_UPDATED, Currencies::Packages, -1);
+        ++model.CurrentGachaPackagesOpened;
+    }
+    model.IsPetCardGuarantied = isPetGuaranteed;
+    model.IsGachaActive = true;
+    model.IsGachaPackageFirstOpened = true;
+    View().ShowGachaView();
+    ++model.GachaPackagesOpened;
 }
 
 void GameController::onHideGacha() {

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/balance/shop_rows.h"
 #include "core/model/mouse_model.h"
+#include "core/model/package_card.h"
 #include "core/numbers/big_double.h"
 #include "platform/time/date_time.h"
 
@@ -40,6 +42,9 @@ struct TransientState {
     bool IsSTBPopUpFirstOpened = false;
     int CurrentAnimalIdToLevelUp = 0;  // the animal that the level-up and card popups show
     int CurrentSlotActivationId = 0;   // the slot whose animal is being chosen
+
+    // Those of the package that is being opened. A save counts in the ones that are not paid yet.
+    std::vector<PackageCard> PackageCards;
 
     // Slots
     int NumActiveSlots = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/config/game_config.h"
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
@@ -24,6 +26,18 @@ void recordAnimals(GameState& state, const GameModel& model) {
         AnimalState& stored = state.Animals.emplace_back();
         PairAnimalFields(stored, animal, TO_RECORD);
         stored.IsDiscovered = animal.IsDiscovered(model.GachaBonusSettings);
+    }
+}
+
+// The package has already left the stock, so a game that ends now must not lose what it held.
+void recordUnpaidCard(GameState& state, const PackageCard& card) {
+    if (card.IsAnimal()) ++state.Animals.at(card.AnimalId).NumCards;
+    if (card.RewardType == LotteryRewardTypes::ADD_TO_GEMS)
+        state.HardValue += std::round(card.Amount.ToDouble());
+    if (card.RewardType == LotteryRewardTypes::MULTIPLY_LOVE) state.ResetValue += card.Amount;
+    if (card.RewardType == LotteryRewardTypes::MULTIPLY_COINS) {
+        state.SoftValue += card.Amount;
+        state.SoftValueOverall += card.Amount;
     }
 }
 
@@ -76,6 +90,9 @@ GameState GameStateManager::GetGameState(GameModel& model) {
     state.DailyTasks = model.DailyTasks;
     recordSlots(state, model);
     recordAnimals(state, model);
+    for (const PackageCard& card : model.PackageCards) {
+        if (!card.IsPaid) recordUnpaidCard(state, card);
+    }
     return state;
 }
 

@@ -45,6 +45,7 @@ void GameView::HideUI(std::string_view message) {
 
     HideSlots();
     SwipeTrailsGO->SetActive(false);
+    WikiBookGO->SetActive(false);
     HidePlayerLevel();
     DailyRewardButton->Object().SetActive(false);
     HotOfferGO->SetActive(false);
@@ -68,6 +69,7 @@ void GameView::ShowUI() {
 
     ShowSlots();
     SwipeTrailsGO->SetActive(true);
+    WikiBookGO->SetActive(true);
     ScreenMessage->Object().SetActive(false);
     if (model.CurrentHotOffer != -1) HotOfferGO->SetActive(true);
     if (!model.IsShortTermBonusActive) ShowPlayerLevel();

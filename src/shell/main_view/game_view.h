@@ -15,6 +15,8 @@ class CarView;
 class CollectableObjectsPool;
 class Collider;
 class FreeCrystalsButtonView;
+class GachaButtonView;
+class GachaPopupView;
 class Image;
 class JukeBoxAnimationsView;
 class LevelUpHintView;
@@ -102,6 +104,15 @@ public:
 
     ::ShopView* ShopView = nullptr;
     FreeCrystalsButtonView* FreeCrystalsButton = nullptr;
+    GameObject* WikiBookGO = nullptr;
+
+    // --- Card packages (game_view_gacha.cpp) ---
+
+    void ShowGachaView();
+    void HideGachaView();
+
+    GachaPopupView* GachaView = nullptr;
+    GachaButtonView* PackageButton = nullptr;
 
     // --- The candy rain and the jukebox (game_view_bonuses.cpp) ---
 

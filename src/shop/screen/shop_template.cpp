@@ -7,8 +7,10 @@
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
 #include "shell/settings/settings_view.h"
+#include "shop/packages/package_templates.h"
 #include "shop/screen/shop_card.h"
 #include "shop/screen/shop_view.h"
+#include "shop/wiki/wiki_view.h"
 
 namespace {
 
@@ -71,8 +73,11 @@ void AddShopPages(ShopView& view, GameObject& panel) {
     view.TimeRewindCardGO = Instantiate("ShopItem_time_rewind", view.ItemList->Content());
     view.InAppList = &MakeShopList(addPage("InAppList"));
     view.LotteryScrollViewGO = &addPage("LotteryPage");
+    BuildPackagePage(*view.LotteryScrollViewGO);
     view.LotteryInactiveGO = &addPage("LotteryInactive");
+    BuildLockedPackagePage(*view.LotteryInactiveGO);
     view.WikiScrollViewGO = &addPage("WikiPage");
+    view.Wiki = &view.WikiScrollViewGO->Add<WikiView>(MakeShopList(*view.WikiScrollViewGO));
     view.SettingsViewGO = &addPage("SettingsPage");
     BuildSettingsPanel(*view.SettingsViewGO);
 }

@@ -11,6 +11,7 @@
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
 #include "shop/store/shop_in_app_item_view.h"
+#include "shop/wiki/wiki_view.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void ShopView::openPage() {
         case ShopTabs::Reset:
         case ShopTabs::Hard: openItemPage(); break;
         case ShopTabs::IAP: openInAppPage(); break;
-        case ShopTabs::Wiki: WikiScrollViewGO->SetActive(true); break;
+        case ShopTabs::Wiki: openWikiPage(); break;
         case ShopTabs::Settings: SettingsViewGO->SetActive(true); break;
         case ShopTabs::Gacha: openGachaPage(); break;
     }
@@ -88,6 +89,15 @@ void ShopView::openGachaPage() {
     }
     Model().IsGachaShopFirstOpened = true;
     LotteryScrollViewGO->SetActive(true);
+}
+
+void ShopView::openWikiPage() {
+    WikiScrollViewGO->SetActive(true);
+    RefreshWiki();
+}
+
+void ShopView::RefreshWiki() {
+    Wiki->UpdateCards();
 }
 
 // The open tab is left as it is, for the player to come back to.

@@ -9,6 +9,7 @@
 class ParticleSystem;
 class ScrollView;
 class ShopItemView;
+class WikiView;
 struct ShopBonusesData;
 namespace Localization {
 class TextLocalization;
@@ -35,6 +36,7 @@ public:
 
     // Builds the open list anew, scrolled as it was.
     void Refresh();
+    void RefreshWiki();
 
     // For a popup that opens over the shop, and closes again.
     void HideShop();
@@ -53,6 +55,7 @@ public:
     GameObject* WikiScrollViewGO = nullptr;
     GameObject* SettingsViewGO = nullptr;
 
+    WikiView* Wiki = nullptr;
     GameObject* TimeRewindCardGO = nullptr;
     ParticleSystem* PurchaseSparkles = nullptr;
     GameObject* TitleGO = nullptr;
@@ -69,6 +72,7 @@ private:
     void openItemPage();
     void openInAppPage();
     void openGachaPage();
+    void openWikiPage();
     void clearShop();
 
     std::vector<const ShopBonusesData*> itemsOfOpenTab() const;

@@ -36,6 +36,7 @@ void AnimalCardView::showCurrentLevel() {
 
 Routine AnimalCardView::levelUp() {
     constexpr float UNTIL_TURNED = 0.25F;
+    Model().CurrentAnimalIdToLevelUp = _animalId;  // a gift may have named another since the deal
     Broadcast(GachaEvents::OPEN_UNIT_LEVELUP_POPUP);
     co_await Seconds(UNTIL_TURNED);
     showCurrentLevel();

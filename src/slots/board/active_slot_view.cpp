@@ -8,6 +8,7 @@
 #include "core/numbers/decimal.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/image.h"
+#include "features/gacha/gacha_button_view.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
@@ -90,7 +91,8 @@ Routine ActiveSlotView::dropPackage() {
     PackageAnimationGO->SetActive(true);
     PlaySoundEffect(Sounds::PACKAGE_DROP);
     co_await Seconds(PACKAGE_WAIT);
-    StopPackageAnimation();
+    _isPackageWaiting = false;
+    View().PackageButton->PlayFlyPackageAnimation(*PackageAnimationGO);
 }
 
 // A package that is already flying is left to its flight, which grants it and puts it back.

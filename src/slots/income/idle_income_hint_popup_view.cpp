@@ -16,7 +16,7 @@ void ListBonus(ValueText& figure, bool isInForce, float multiplier) {
 
 void IdleIncomeHintPopupView::ShowMessage() {
     listBonuses();
-    View().RemoveAllPopups();
+    if (!Model().IsGachaActive) View().RemoveAllPopups();
     show();
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 // The offers grant level 3 and compare with level 4.
 constexpr std::size_t MIN_LADDER_ROWS = 5;
-// The second package offer also prices the encyclopedia's level-ups.
-constexpr std::size_t MIN_PACKAGE_OFFERS = 2;
+// The shop shows three package offers; the second also prices the encyclopedia's level-ups.
+constexpr std::size_t MIN_PACKAGE_OFFERS = 3;
 
 bool isColour(std::string_view text) {
     return text.size() == 6 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;

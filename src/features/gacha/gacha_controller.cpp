@@ -1,0 +1,34 @@
+#include "features/gacha/gacha_controller.h"
+
+#include "core/events/gacha_events.h"
+#include "core/model/game_model.h"
+#include "core/model/grants.h"
+#include "platform/system/log.h"
+#include "shell/main_view/game_view.h"
+
+void GachaController::OnStart() {
+    using namespace GachaEvents;
+    Listen(GACHA_GET_RESET_CURRENCY, [](Big::BigDouble amount) { Grants::Give(Currencies::Reset, amount); });
+    Listen(GACHA_GET_HARD_CURRENCY, [](Big::BigDouble amount) { Grants::Give(Currencies::Hard, amount); });
+    Listen(GACHA_GET_SOFT_CURRENCY, &GachaController::onGetSoftCurrency);
+    Listen(GACHA_OPEN_CARD, &GachaController::onOpenCard);
+    Listen(OPEN_UNIT_LEVELUP_POPUP, &GachaController::onOpenAnimalLevelupPopup);
+}
+
+void GachaController::onGetSoftCurrency(Big::BigDouble amount) {
+    Grants::Give(Currencies::Soft, amount);
+    Model().SoftValueOverall += amount;
+    Model().ShortTimeBonusProfit += amount;
+}
+
+void GachaController::onOpenCard(int animalId) {
+    const int cards = ++Model().AnimalsSettings.at(animalId).NumCards;
+    Log::Info("Collect Gacha Card: {}", cards);
+}
+
+void GachaController::onOpenAnimalLevelupPopup() {
+    const GameModel& model = Model();
+    const AnimalsSettingsData& animal = model.AnimalsSettings.at(model.CurrentAnimalIdToLevelUp);
+    const bool isNew = !animal.IsDefault() && animal.NumCards == model.GachaBonusSettings.at(1).CardsNumber;
+    isNew ? View().ShowNewAnimalPopup() : View().ShowLevelupAnimalPopup();
+}

@@ -62,7 +62,7 @@ bool Autoplayer::runErrand(const Appraisal& appraisal) {
     } errands[] = {
         {"LongTermBonusButton", isPast(TutorialSteps::LongTimeBonus) && wantsMoreMusic()},
         {"ExtendBonusButton", wantsMoreMusic()},
-        {"ClockUI", hasAds && isPast(TutorialSteps::TimeSkip) && _model.IsTimeRewindRewardedActive},
+        {"Clock", hasAds && isPast(TutorialSteps::TimeSkip) && _model.IsTimeRewindRewardedActive},
         {"DailyRewardsButton", !_model.IsCurrentDailyRewardClaimed},
         {"DailyTasksButton", std::ranges::any_of(_model.DailyTasks, &DailyTask::IsCompleted)},
         {"ShopButton", nextWish(appraisal).has_value()},

@@ -154,4 +154,20 @@ TEST_F(Tutorial, PacksAreNotMentionedBeforeTheSeventhSlotAndNothingAfterTheEnd) 
     EXPECT_TRUE(IsGoneSoon("Tutorial", 0.1));
 }
 
+TEST_F(Tutorial, TheHandLeadsThroughTheFirstPackToTheEnd) {
+    StartAt(Gacha_GachaBtn, 2e6);
+    Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
+    for (const char* target : {"GachaButton", "PackageItem"}) {
+        ASSERT_TRUE(PointsAt(target)) << target;
+        Wait(0.5);
+        FollowHand();
+    }
+    Wait(2);
+    EXPECT_FALSE(Sees("TutorialHand"));
+    for (const char* card : {"Package_0", "Package_1", "Package_2"}) TapOver(card);
+    Tap("GachaPopup/Submit");
+    Tap("ShopView/Close");
+    EXPECT_TRUE(WaitUntil([this] { return Model().IsTutorialPassed; }));
+}
+
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(Popups, RateUsOpensTheStorePageOrElseTheFeedbackPopup) {
     EXPECT_TRUE(SeesSoon("GiveFeedbackPopup"));
     EXPECT_FALSE(Sees("AboutUsPopup") || Sees("RateUpPopup") || Model().IsRated);
 
-    Logged.AllowErrors();  // no store link is set up
     View().ShowRateUsPopup(false);
     Tap("RateUpPopup/Submit");
     EXPECT_TRUE(Model().IsRated);

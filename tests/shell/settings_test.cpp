@@ -96,7 +96,6 @@ TEST_F(SettingsPage, SyncAsksForAConnectionAndThenForASignIn) {
     Tap("NoInternetPopUp/Submit");
     EXPECT_EQ(signIns, 0);
 
-    Logged.AllowErrors();
     Model().NumApplicationLaunches = 2;  // no welcome offer
     Network(true);
     Wait(2);

@@ -3,6 +3,7 @@
 
 #include "core/controller/game_controller.h"
 #include "core/economy/slot_controller.h"
+#include "core/events/analytics_events.h"
 #include "core/events/game_events.h"
 #include "shell/shell_test.h"
 #include "shell/tutorial/tutorial_hand_view.h"
@@ -42,6 +43,8 @@ protected:
             const Rect glove = Find("Glove") ? Find("Glove")->Object->ScreenRect() : hand->Area;
             EXPECT_TRUE(IsOnScreen(glove.Min) && IsOnScreen(glove.Max)) << static_cast<int>(Step());
             Tap(hand->Area.Centre());
+        } else if (Model().IsGachaActive) {
+            CanTap("Submit") ? Tap("Submit") : Tap(Vec2{20, 400});
         } else if (Model().IsPopupDisplayed && !Model().IsShopActive) {
             if (!SeesSoon("TutorialHand", 1) && Model().IsPopupDisplayed)
                 CanTap("Submit") ? Tap("Submit") : Back();
@@ -88,6 +91,13 @@ TEST_F(Tutorial, WithTheCoinsSavedUpTheHandLeadsThroughAllTheRestWithoutANetwork
     for (int slot = 1; slot < GameRules::SLOTS_FOR_CAR; ++slot) Invite(slot);
     ASSERT_TRUE(FollowHandTo(Gacha_GachaBtn, 200)) << static_cast<int>(Step());
     EXPECT_EQ(Model().CurrentResetNumber, 1);
+
+    const int& endings = Count(AnalyticsEvents::TUTORIAL_COMPLETED);
+    Model().SetSoftCurrency(1e13);
+    for (int slot = 0; slot < GameRules::GachaActivationSlot; ++slot) Invite(slot);
+    for (int moves = 0; moves < 100 && !Model().IsTutorialPassed; ++moves) FollowHand();
+    EXPECT_EQ(endings, 1) << static_cast<int>(Step());
+    EXPECT_FALSE(Sees("Tutorial"));
 }
 
 TEST_F(Tutorial, APlayerShortOfCoinsIsLedBackToTheirPetInsteadOfRoundInCircles) {
@@ -145,13 +155,12 @@ TEST_F(Tutorial, QuittingInTheShopAfterTheGiftStillBringsTheFreeCrystals) {
     EXPECT_TRUE(Model().IsFreeCrystalsFirstActivated);
 }
 
-TEST_F(Tutorial, PacksAreNotMentionedBeforeTheSeventhSlotAndNothingAfterTheEnd) {
+TEST_F(Tutorial, PacksAreNotMentionedBeforeTheSeventhSlot) {
     StartAt(Gacha_GachaBtn, 0);
     EXPECT_FALSE(Sees("Challenge") || Sees("TutorialHand"));
     Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
     EXPECT_TRUE(SeesSoon("Challenge"));
-    Model().IsTutorialPassed = true;
-    EXPECT_TRUE(IsGoneSoon("Tutorial", 0.1));
+    EXPECT_TRUE(PointsAt("GachaButton"));
 }
 
 TEST_F(Tutorial, TheHandLeadsThroughTheFirstPackToTheEnd) {

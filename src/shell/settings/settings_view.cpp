@@ -18,10 +18,13 @@ void SettingsView::OnUpdate(float /*deltaTime*/) {
     Music->SetOn(AudioManager::Instance().IsAmbientSoundsOn());
     Sounds->SetOn(AudioManager::Instance().IsSoundEffectsOn());
     LogoutFacebookGO->SetActive(Model().IsFacebookLoggedIn);
+    showUserId();
+}
 
+void SettingsView::showUserId() {
     const auto& user = FirebaseManager::Instance().UserId();
-    UserIdTxt->SetText(user ? "ID: " + *user : std::string());
     UserIdTxt->Object().SetActive(user.has_value());
+    if (user && !UserIdTxt->Value().ends_with(*user)) UserIdTxt->SetText("ID: " + *user);
 }
 
 void SettingsView::onSyncProgressPressed() {

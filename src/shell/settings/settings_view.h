@@ -18,6 +18,9 @@ public:
 
 protected:
     void OnUpdate(float deltaTime) override;
+
+private:
+    void showUserId();
 };
 
 void BuildSettingsPanel(GameObject& page);

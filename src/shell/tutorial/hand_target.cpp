@@ -71,11 +71,13 @@ bool ReachesControl(const GameObject& part, const GameObject& whole) {
     return hit && hit->TakesTaps() && hit->Object().IsWithin(whole);
 }
 
-GameObject* FirstControlIn(GameObject& part, const GameObject& whole) {
+// Of that name, if one is given.
+GameObject* FirstControlIn(GameObject& part, const GameObject& whole, std::string_view name = {}) {
     if (!part.IsActive()) return nullptr;
-    if (part.GetPointerTarget() && ReachesControl(part, whole)) return &part;
+    if (part.GetPointerTarget() && (name.empty() || part.Name == name) && ReachesControl(part, whole))
+        return &part;
     for (const auto& child : part.GetChildren()) {
-        if (GameObject* control = FirstControlIn(*child, whole)) return control;
+        if (GameObject* control = FirstControlIn(*child, whole, name)) return control;
     }
     return nullptr;
 }
@@ -97,8 +99,7 @@ GameObject* FindHandTarget(std::string_view name) {
     GameObject& whole = *found->Object;
 
     // On a card the hand keeps to the button, where it hides neither picture nor words.
-    GameObject* submit = whole.Find("Submit");
-    if (submit && ReachesControl(*submit, whole)) return submit;
+    if (GameObject* submit = FirstControlIn(whole, whole, "Submit")) return submit;
     if (GameObject* control = FirstControlIn(whole, whole)) return control;
 
     const Vec2 middle = whole.ScreenRect().Centre();

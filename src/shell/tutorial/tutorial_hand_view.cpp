@@ -44,7 +44,7 @@ void TutorialHandView::OnUpdate(float deltaTime) {
 void TutorialHandView::follow() {
     GameObject& hand = Object();
     hand.SetScreenPosition(_pointObject->ScreenRect().Centre());
-    const Vec2 room = hand.Parent()->Size() / 2 - Vec2{REACH, REACH};
+    const Vec2 room = hand.Parent()->Size() / 2 - Vec2{REACH, REACH} * hand.Zoom;
     Mirror->Scale = {hand.Position.X > room.X ? -1.F : 1.F, hand.Position.Y < -room.Y ? -1.F : 1.F};
 }
 

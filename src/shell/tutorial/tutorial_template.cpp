@@ -70,7 +70,7 @@ GameObject& AddBanner(TutorialView& view) {
     GameObject& banner = AddObject(view.Object(), {{0, -172}, BANNER_SIZE, "Challenge", Anchors::TOP});
     banner.Pivoted(Anchors::TOP).Hidden().Add<UIRatioScale>();
     GameObject& plate = AddPlate(banner, {{}, BANNER_SIZE}, {Palette::PANEL, 52}).Object();
-    view.ChallengeText = &AddLabel(plate, {{68, 0}, {570, 144}, "Message"}, TextStyles::BODY.Sized(42));
+    view.ChallengeText = &AddLabel(plate, {{68, 0}, {570, 136}, "Message"}, TextStyles::BODY.Sized(42));
     view.ChallengeText->Fill("<RewindBonusTime>", [] { return "4"; });
     view.ChallengeMotion = &banner.Add<Animator>();
     AddBannerMotions(*view.ChallengeMotion, plate, AddAdviser(plate));
@@ -90,4 +90,5 @@ void BuildTutorial(GameView& view) {
     tutorial.Hand = Instantiate(TutorialView::HAND_POINTER_PREFAB_NAME, root)->Get<TutorialHandView>();
     view.TutorialGO = &root;
     view.ScaledWithPopups.push_back(tutorial.ChallengeGO);
+    view.ScaledWithPopups.push_back(&tutorial.Hand->Object());
 }

@@ -4,7 +4,6 @@
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
 #include "shell/main_view/game_view.h"
-#include "shell/popups/pop_up_container_view.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ namespace {
 void EndWhatIsUnderWay(TransientState& state) {
     state.IsInitialized = false;
     state.NumActiveSlots = 0;  // or the next frame would make it the new game's record
-    state.IsShopActive = state.IsEditModeActive = state.IsGachaActive = false;
+    state.IsShopActive = state.IsEditModeActive = false;
     state.IsResetCurrencyShopFirstOpened = state.IsLTBPopUpFirstOpened = state.IsSTBPopUpFirstOpened = false;
 
     state.IsResetSlotsModeActive = state.AreAllSlotsReset = state.IsResetReady = false;
@@ -47,8 +46,7 @@ void GameController::onLoadFromCloud() {
 
 // The popups go first: what they pay or end as they close still belongs to the old game.
 void GameController::abandonGame() {
-    // One may open another as it closes.
-    while (View().PopUpContainerView->IsAnyDisplayed()) View().RemoveAllPopups();
+    View().CloseEveryPopup();
     Broadcast(GameEvents::GAME_ABANDONED);
     StopAllRoutines();
     _isShortTermBonusEnding = false;

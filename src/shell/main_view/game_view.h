@@ -143,6 +143,7 @@ public:
     // --- Popups (game_view_popups.cpp) ---
 
     void RemoveAllPopups();
+    void CloseEveryPopup();  // an open package too, and those that others open as they close
     void HideSyncInProgressPopup();
     void ShowAboutUsPopup();
     void ShowBuyHardCurrencyPopup();

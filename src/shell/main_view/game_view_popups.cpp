@@ -4,6 +4,7 @@
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
+#include "features/gacha/gacha_popup_view.h"
 #include "platform/system/log.h"
 #include "services/notifications/notifications_controller.h"
 #include "shell/main_view/game_view.h"
@@ -16,6 +17,11 @@ void GameView::showPopup(std::string_view name, Event<> submitEvent, std::string
 
 void GameView::RemoveAllPopups() {
     PopUpContainerView->HideAll();
+}
+
+void GameView::CloseEveryPopup() {
+    if (GachaView->IsOpen()) GachaView->Hide();
+    while (PopUpContainerView->IsAnyDisplayed()) RemoveAllPopups();
 }
 
 void GameView::HideSyncInProgressPopup() {

@@ -1,7 +1,7 @@
-#include "core/model/game_model.h"
 #include "engine/motion/tweener.h"
 #include "engine/scene/game_object.h"
 #include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
 
 void GameView::FadePreloaderBackground(double secondsLeft) {
     constexpr float FADE_SECONDS = 0.2F;
@@ -21,6 +21,6 @@ void GameView::ShowStartDialog() {
 
 // After a save from the cloud this is called under a popup, which brings the dashboard back itself.
 void GameView::ShowTutorial() {
-    if (!Model().IsPopupDisplayed) ShowDashboard();
+    if (!PopUpContainerView->IsAnyOpen()) ShowDashboard();
     TutorialGO->SetActive(true);
 }

@@ -8,5 +8,6 @@ public:
     GameObject* Clock = nullptr;
 
 protected:
+    void OnCreate() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string UrlEscaped(std::string_view text) {
+std::string urlEscaped(std::string_view text) {
     constexpr std::string_view PLAIN_MARKS = "-._~/";
     std::string escaped;
     for (const char letter : text) {
@@ -24,6 +24,6 @@ std::string UrlEscaped(std::string_view text) {
 std::string ErrorReportLink(std::string_view address, std::string_view attachmentPath) {
     const std::string body =
         fmt::format("Version: {} Build: {}", GameConfig::VERSION, GameConfig::BUILD_NUMBER);
-    return fmt::format("mailto:{}?subject={}&body={}&attachment={}", address, UrlEscaped("My Subject"),
-                       UrlEscaped(body), UrlEscaped(attachmentPath));
+    return fmt::format("mailto:{}?subject={}&body={}&attachment={}", address, urlEscaped("My Subject"),
+                       urlEscaped(body), urlEscaped(attachmentPath));
 }

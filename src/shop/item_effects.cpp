@@ -10,53 +10,53 @@ namespace {
 
 using Item = const ShopBonusesData&;
 
-void Automate(Item item, GameModel& model) {
+void automate(Item item, GameModel& model) {
     model.Slots[item.SlotId].IsAutomated = true;
 }
 
-void AddUnits(Item item, GameModel& model) {
+void addUnits(Item item, GameModel& model) {
     model.Slots[item.SlotId].NumUnits += item.AdditionalUnits;
     Broadcast(ShopEvents::PURCHASED_UNITS, item.AdditionalUnits, static_cast<int>(item.SlotId));
 }
 
-void LowerUnitPrice(Item item, GameModel& model) {
+void lowerUnitPrice(Item item, GameModel& model) {
     model.Slots[item.SlotId].UnitCostBonusMultiplier *= item.UnitCostMultiplier;
 }
 
-void RaiseProfit(Item item, GameModel& model) {
+void raiseProfit(Item item, GameModel& model) {
     model.Slots[item.SlotId].ProfitShopBonusMultiplierBD *= item.ProfitMultiplier;
 }
 
-void RaiseAllProfits(Item item, GameModel& model) {
+void raiseAllProfits(Item item, GameModel& model) {
     for (SlotModel& slot : model.Slots) slot.ProfitShopBonusMultiplierBD *= item.ProfitMultiplier;
 }
 
-void RaiseProfitsForever(Item item, GameModel& /*model*/) {
+void raiseProfitsForever(Item item, GameModel& /*model*/) {
     Broadcast(GameEvents::INCREASE_PERMANENT_PROFIT_MULTIPLIER, item.ProfitMultiplier);
 }
 
-void SpeedUp(Item item, GameModel& model) {
+void speedUp(Item item, GameModel& model) {
     model.Slots[item.SlotId].TimeBonusMultiplier *= item.IncomeTimeMultiplier;
 }
 
-void SpeedAllUp(Item item, GameModel& model) {
+void speedAllUp(Item item, GameModel& model) {
     for (SlotModel& slot : model.Slots) slot.TimeBonusMultiplier *= item.IncomeTimeMultiplier;
 }
 
-void StrengthenHearts(Item item, GameModel& model) {
+void strengthenHearts(Item item, GameModel& model) {
     model.AdditionalResetBonusPercent += (item.ResetMultiplier - 1) * 100;
 }
 
-void PayHearts(Item /*item*/, GameModel& model) {
+void payHearts(Item /*item*/, GameModel& model) {
     Grants::GiveWithToast(Currencies::Reset, model.CurrentResetCurrencyIncome());
 }
 
-void SkipTime(Item item, GameModel& /*model*/) {
+void skipTime(Item item, GameModel& /*model*/) {
     Broadcast(GameEvents::REWIND_TIME, TimeSpan::FromHours(item.TimeRewind));
 }
 
-void SkipTimeAsGift(Item item, GameModel& model) {
-    SkipTime(item, model);
+void skipTimeAsGift(Item item, GameModel& model) {
+    skipTime(item, model);
     model.TutorialTimeRewindCompleted = true;
 }
 
@@ -66,22 +66,22 @@ struct ItemEffect {
 };
 
 constexpr ItemEffect ITEM_EFFECTS[] = {
-    {ShopItemTypes::AUTOMATE, Automate},
-    {ShopItemTypes::ADDITIVE, AddUnits},
-    {ShopItemTypes::PRICE, LowerUnitPrice},
-    {ShopItemTypes::PROFITS, RaiseProfit},
-    {ShopItemTypes::START_PROFIT, RaiseProfit},
-    {ShopItemTypes::ALL_PROFITS, RaiseAllProfits},
-    {ShopItemTypes::START_PROFIT_ALL, RaiseAllProfits},
-    {ShopItemTypes::ALL_PROFITS_PERMANENT, RaiseProfitsForever},
-    {ShopItemTypes::TIME, SpeedUp},
-    {ShopItemTypes::ALL_TIME, SpeedAllUp},
-    {ShopItemTypes::RESET_BOOST, StrengthenHearts},
-    {ShopItemTypes::RESET_CURRENCY, PayHearts},
-    {ShopItemTypes::TIME_REWIND_4, SkipTime},
-    {ShopItemTypes::TIME_REWIND_24, SkipTime},
-    {ShopItemTypes::TIME_REWIND_24X7, SkipTime},
-    {ShopItemTypes::TIME_REWIND_4_FREE, SkipTimeAsGift},
+    {ShopItemTypes::AUTOMATE, automate},
+    {ShopItemTypes::ADDITIVE, addUnits},
+    {ShopItemTypes::PRICE, lowerUnitPrice},
+    {ShopItemTypes::PROFITS, raiseProfit},
+    {ShopItemTypes::START_PROFIT, raiseProfit},
+    {ShopItemTypes::ALL_PROFITS, raiseAllProfits},
+    {ShopItemTypes::START_PROFIT_ALL, raiseAllProfits},
+    {ShopItemTypes::ALL_PROFITS_PERMANENT, raiseProfitsForever},
+    {ShopItemTypes::TIME, speedUp},
+    {ShopItemTypes::ALL_TIME, speedAllUp},
+    {ShopItemTypes::RESET_BOOST, strengthenHearts},
+    {ShopItemTypes::RESET_CURRENCY, payHearts},
+    {ShopItemTypes::TIME_REWIND_4, skipTime},
+    {ShopItemTypes::TIME_REWIND_24, skipTime},
+    {ShopItemTypes::TIME_REWIND_24X7, skipTime},
+    {ShopItemTypes::TIME_REWIND_4_FREE, skipTimeAsGift},
 };
 
 }  // namespace

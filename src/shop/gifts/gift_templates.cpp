@@ -13,18 +13,18 @@
 
 namespace {
 
-void FillFreeCrystalsHours(TextLocalization& label) {
+void fillFreeCrystalsHours(TextLocalization& label) {
     label.Fill("<FreeCrystallsDuration>", [] {
         return Decimal::General(Decimal::RoundToEven(GameRules::FreeCrystalsMaxTime / 3600, 3));
     });
 }
 
-Spot SubmitNamed(std::string_view name) {
+Spot submitNamed(std::string_view name) {
     return {ShopLayout::SUBMIT.At, ShopLayout::SUBMIT.Size, name};
 }
 
 // Gives the card's window.
-GameObject& BuildGiftCard(GiftCardView& view, std::string_view icon) {
+GameObject& buildGiftCard(GiftCardView& view, std::string_view icon) {
     const ShopCard card = MakeShopCard(view.Object(), Palette::GO);
     view.Body = &card.Body;
     AddImage(card.Window, {{}, {340, 340}}, "rays", Palette::GO);
@@ -33,10 +33,10 @@ GameObject& BuildGiftCard(GiftCardView& view, std::string_view icon) {
     AddTwinkles(card.Window, {{}, {300, 280}});
     view.Caption = &AddLabel(card.Card, ShopLayout::CAPTION, ShopLayout::CAPTION_STYLE);
 
-    view.SubmitFree = &AddButton(card.Card, SubmitNamed("SubmitFree"), "0.Common.Free").Control;
+    view.SubmitFree = &AddButton(card.Card, submitNamed("SubmitFree"), "0.Common.Free").Control;
     view.SubmitAds =
-        &AddButton(card.Card, SubmitNamed("SubmitAds"), "0.Common.Free", Faces::YELLOW, "video").Control;
-    view.SubmitInactiveGO = &AddImage(card.Card, SubmitNamed("SubmitInactive"), Faces::GREY).Object();
+        &AddButton(card.Card, submitNamed("SubmitAds"), "0.Common.Free", Faces::YELLOW, "video").Control;
+    view.SubmitInactiveGO = &AddImage(card.Card, submitNamed("SubmitInactive"), Faces::GREY).Object();
     view.Countdown =
         &AddValue(*view.SubmitInactiveGO, {{0, 5}, {300, 60}, "Countdown"}, TextStyles::FIGURE.Sized(42));
     for (GameObject* submit : {&view.SubmitFree->Object(), &view.SubmitAds->Object(), view.SubmitInactiveGO})
@@ -44,28 +44,28 @@ GameObject& BuildGiftCard(GiftCardView& view, std::string_view icon) {
     return card.Window;
 }
 
-void BuildFreeCrystalsCard(GameObject& root) {
+void buildFreeCrystalsCard(GameObject& root) {
     auto& view = root.Hidden().Add<ShopFreeCrystalsItemView>();
-    GameObject& window = BuildGiftCard(view, "crystal_jar");
-    FillFreeCrystalsHours(*view.Caption);
+    GameObject& window = buildGiftCard(view, "crystal_jar");
+    fillFreeCrystalsHours(*view.Caption);
     GameObject& tag = AddPill(window, ShopLayout::TAG).Object();
     view.TxtCrystalsNumber = &AddAmount(tag, {{}, {190, 50}}, "crystal", TextStyles::FIGURE.Sized(42)).Value;
     view.ImgVIPBadge =
         &AddImage(window, {{-56, -52}, {88, 88}, "VIPBadge", Anchors::TOP_RIGHT}, "crown").Object();
 }
 
-void BuildTimeRewindCard(GameObject& root) {
+void buildTimeRewindCard(GameObject& root) {
     auto& view = root.Hidden().Add<ShopTimeRewind15MinItemView>();
-    BuildGiftCard(view, "item_minutes");
+    buildGiftCard(view, "item_minutes");
     view.Caption->SetKey("11.2_Shop_Hard.Item3.MainText");
 }
 
-void BuildFreeCrystalsPopup(GameObject& root) {
+void buildFreeCrystalsPopup(GameObject& root) {
     auto& view = BuildPopup<FreeCristalsPopupView>(root, {.Title = "19.0_CrystallsByTimer.Title",
                                                           .Picture = "crystals_picture",
                                                           .Message = "19.0_CrystallsByTimer.ContentText",
                                                           .Submit = "0.Common.Free"});
-    FillFreeCrystalsHours(*view.Message);
+    fillFreeCrystalsHours(*view.Message);
     GameObject& tag = AddPill(view.MessageImage->Object(), ShopLayout::TAG).Object().At(0, 24);
     view.Number = &AddAmount(tag, {{}, {190, 50}}, "crystal").Value;
 }
@@ -73,9 +73,9 @@ void BuildFreeCrystalsPopup(GameObject& root) {
 }  // namespace
 
 void RegisterGiftTemplates(Templates& templates) {
-    templates.Register("ShopItem_inapp_free_crystals", BuildFreeCrystalsCard);
-    templates.Register("ShopItem_time_rewind", BuildTimeRewindCard);
-    templates.Register("FreeCristalsPopup", BuildFreeCrystalsPopup);
+    templates.Register("ShopItem_inapp_free_crystals", buildFreeCrystalsCard);
+    templates.Register("ShopItem_time_rewind", buildTimeRewindCard);
+    templates.Register("FreeCristalsPopup", buildFreeCrystalsPopup);
 }
 
 FreeCrystalsButtonView& BuildFreeCrystalsButton(GameObject& board) {

@@ -31,15 +31,15 @@ constexpr TypeIcon TYPE_ICONS[] = {
     {ShopItemTypes::TIME_REWIND_24X7, "item_week"},
 };
 
-std::string SpeedFactor(const ShopBonusesData& item) {
+std::string speedFactor(const ShopBonusesData& item) {
     return Decimal::General(1 / item.IncomeTimeMultiplier);
 }
 
-std::string HeartBoostPercent(const ShopBonusesData& item) {
+std::string heartBoostPercent(const ShopBonusesData& item) {
     return Decimal::General(Decimal::RoundToEven((item.ResetMultiplier - 1) * 100, 0));
 }
 
-std::string DiscountPercent(const ShopBonusesData& item) {
+std::string discountPercent(const ShopBonusesData& item) {
     return Decimal::General((1 - item.UnitCostMultiplier) * 100);
 }
 
@@ -59,10 +59,10 @@ std::string ItemCaption(std::string text, const ShopBonusesData& item, const Gam
     if (const int animalId = model.Slots[item.SlotId].AnimalId; animalId >= 0)
         fill("<AnimalName>", Localize(AnimalsSettingsData::NameKey(animalId)));
     fill("<ProfitMultiplier>", Decimal::General(item.ProfitMultiplier));
-    fill("<AllTimeMultiplier>", SpeedFactor(item));
-    fill("<ResetBoostPercent>", HeartBoostPercent(item));
+    fill("<AllTimeMultiplier>", speedFactor(item));
+    fill("<ResetBoostPercent>", heartBoostPercent(item));
     fill("<ComfortPointsAmount>", std::to_string(item.AdditionalUnits));
-    fill("<LowerPricePercent>", DiscountPercent(item));
+    fill("<LowerPricePercent>", discountPercent(item));
     fill("<CurrentProfitMultiplier>", Decimal::General(model.PermanentBonusMultiplier));
     return text;
 }
@@ -70,9 +70,9 @@ std::string ItemCaption(std::string text, const ShopBonusesData& item, const Gam
 std::string ItemFigure(const ShopBonusesData& item) {
     if (item.Type == ShopItemTypes::ALL_PROFITS_PERMANENT) return {};  // it adds, and has a tag of its own
     if (item.ProfitMultiplier != 1) return "x" + Decimal::General(item.ProfitMultiplier);
-    if (item.IncomeTimeMultiplier != 1) return "x" + SpeedFactor(item);
-    if (item.UnitCostMultiplier != 1) return "-" + DiscountPercent(item) + "%";
-    if (item.ResetMultiplier != 1) return "+" + HeartBoostPercent(item) + "%";
+    if (item.IncomeTimeMultiplier != 1) return "x" + speedFactor(item);
+    if (item.UnitCostMultiplier != 1) return "-" + discountPercent(item) + "%";
+    if (item.ResetMultiplier != 1) return "+" + heartBoostPercent(item) + "%";
     if (item.AdditionalUnits != 0) return "+" + std::to_string(item.AdditionalUnits);
     return {};
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr TextStyle TAG_STYLE = TextStyles::FIGURE.Sized(42);
 
-GameObject& AddMoneyBoostTag(GameObject& window) {
+GameObject& addMoneyBoostTag(GameObject& window) {
     auto& view = AddObject(window, {{}, {}, "MoneyBoostAll", Anchors::BOTTOM}).Add<MoneyBoostAllIconView>();
     view.TagGO = &AddPill(view.Object(), {{}, {320, ShopLayout::TAG.Size.Y}}).Object().Hidden();
     GameObject& row = AddRow(*view.TagGO, {}, 12);
@@ -21,7 +21,7 @@ GameObject& AddMoneyBoostTag(GameObject& window) {
     return view.Object();
 }
 
-void AddItemPictures(ShopItemView& view, GameObject& window, Color color) {
+void addItemPictures(ShopItemView& view, GameObject& window, Color color) {
     AddImage(window, {{}, {340, 340}}, "rays", color);
     view.Pet = &AddImage(window, {{-54, -20}, {244, 244}, "Pet"}, {});
     view.Pet->Object().Hidden();
@@ -30,14 +30,14 @@ void AddItemPictures(ShopItemView& view, GameObject& window, Color color) {
 
     GameObject& tag = AddPill(window, ShopLayout::TAG).Object();
     view.Tag = &AddValue(tag, {{}, {190, 50}}, TAG_STYLE);
-    view.MoneyBoostAllGO = &AddMoneyBoostTag(window);
+    view.MoneyBoostAllGO = &addMoneyBoostTag(window);
 }
 
-void BuildItemCard(GameObject& root, Color color) {
+void buildItemCard(GameObject& root, Color color) {
     auto& view = root.Add<ShopItemView>();
     const ShopCard card = MakeShopCard(root, color);
     view.Body = &card.Body;
-    AddItemPictures(view, card.Window, color);
+    addItemPictures(view, card.Window, color);
     view.Caption = &AddLabel(card.Card, ShopLayout::CAPTION, ShopLayout::CAPTION_STYLE);
 
     const PriceButton submit = AddPriceButton(card.Card, ShopLayout::SUBMIT, "coin");
@@ -52,7 +52,7 @@ void BuildItemCard(GameObject& root, Color color) {
 
 void RegisterShopItemTemplates(Templates& templates) {
     const auto add = [&templates](std::string_view name, Color color) {
-        templates.Register(std::string(name), [color](GameObject& root) { BuildItemCard(root, color); });
+        templates.Register(std::string(name), [color](GameObject& root) { buildItemCard(root, color); });
     };
     add(ShopItemView::SOFT_ITEM_BACK, Palette::COIN);
     add(ShopItemView::RESET_ITEM_BACK, Palette::HEART);

@@ -11,28 +11,28 @@
 
 namespace {
 
-bool IsOfferInView(const GameModel& model) {
+bool isOfferInView(const GameModel& model) {
     return model.CurrentHotOffer != -1 && model.IsScreenFree();
 }
 
-bool IsOfferButtonWanted(const GameModel& model) {
-    return IsOfferInView(model) && !model.IsHotOfferProcessing && !model.IsGachaActive;
+bool isOfferButtonWanted(const GameModel& model) {
+    return isOfferInView(model) && !model.IsHotOfferProcessing && !model.IsGachaActive;
 }
 
 }  // namespace
 
 void HotOfferButtonView::OnPressed() const {
-    if (IsOfferButtonWanted(Model())) Broadcast(PopupEvents::SHOW_HOT_OFFER);
+    if (isOfferButtonWanted(Model())) Broadcast(PopupEvents::SHOW_HOT_OFFER);
 }
 
 void HotOfferButtonView::OnUpdate(float /*deltaTime*/) {
     GameObject& button = Motion->Object();
-    if (IsOfferButtonWanted(Model())) return button.SetActive(true);
+    if (isOfferButtonWanted(Model())) return button.SetActive(true);
     if (button.IsActive() && !Motion->IsIn(EXIT_ANIMATION)) Motion->Play(EXIT_ANIMATION);
 }
 
 void HotOfferAnimationsView::OnUpdate(float deltaTime) {
-    if (!IsOfferInView(Model())) return;
+    if (!isOfferInView(Model())) return;
     _timeLeft -= deltaTime;
     if (_timeLeft > 0) return;
     Motion->Play(IDLE1_STATE);

@@ -19,15 +19,15 @@ constexpr int PACKAGES_BEFORE_PET_OFFER = 3;
 constexpr int SLOTS_FOR_IDLE_OFFER = 6;
 constexpr int SLOTS_FOR_ADS_OFFER = 7;
 
-bool IsConsumable(const HotOfferData& offer) {
+bool isConsumable(const HotOfferData& offer) {
     return offer.ProductType == ProductTypes::CONSUMABLE;
 }
 
-bool IsOwnedForGood(const HotOfferData& offer) {
-    return offer.IsUsed && !IsConsumable(offer);
+bool isOwnedForGood(const HotOfferData& offer) {
+    return offer.IsUsed && !isConsumable(offer);
 }
 
-std::optional<HotOffers> CandidateOffer(const GameModel& model) {
+std::optional<HotOffers> candidateOffer(const GameModel& model) {
     using enum HotOffers;
     const auto owns = [&model](HotOffers kind) { return model.HotOffers.at(static_cast<int>(kind)).IsUsed; };
 
@@ -41,13 +41,13 @@ std::optional<HotOffers> CandidateOffer(const GameModel& model) {
     return !owns(hot_offer_idle) && RandomFloat() <= 0.5F ? hot_offer_idle : hot_offer_ads;
 }
 
-void MarkOwned(GameModel& model, HotOfferData& offer) {
+void markOwned(GameModel& model, HotOfferData& offer) {
     offer.IsUsed = true;
     if (std::ranges::count(model.UsedHotOffers, offer.Id) == 0) model.UsedHotOffers.push_back(offer.Id);
 }
 
 // A purchase that is delivered after a restart finds no animal chosen.
-void GrantOfferAnimal(GameModel& model) {
+void grantOfferAnimal(GameModel& model) {
     if (model.HotOfferAnimalId == -1) {
         model.HotOfferAnimalId = OfferPet::Choose(model);
         model.CurrentHotOfferAnimalLevel = OfferPet::LEVEL;
@@ -55,7 +55,7 @@ void GrantOfferAnimal(GameModel& model) {
     OfferPet::RaiseToLevel(model, model.HotOfferAnimalId, model.CurrentHotOfferAnimalLevel);
 }
 
-void ClearDurableBonuses(GameModel& model) {
+void clearDurableBonuses(GameModel& model) {
     model.IdleIncomeBonusMultiplier = 1;
     model.AdditionalLongTermBoostMultiplier = 1;
     model.AdditionalShortTermBonusMultiplier = 1;
@@ -66,7 +66,7 @@ void ClearDurableBonuses(GameModel& model) {
     model.FreeCrystalsNum = TransientState::BASE_FREE_CRYSTALS;
 }
 
-void AddDurableBonuses(GameModel& model, const HotOfferData& offer) {
+void addDurableBonuses(GameModel& model, const HotOfferData& offer) {
     model.IsPayingUser = true;
     model.IdleIncomeBonusMultiplier *= std::max(1.F, offer.IdleMultiplier);
     model.AdditionalLongTermBoostMultiplier *= std::max(1.F, offer.LongBoosterMultiplier);
@@ -96,7 +96,7 @@ void HotOfferController::OnStart() {
 
 void HotOfferController::onSelectHotOffer() {
     if (Model().CurrentHotOffer != -1 || !Chance(OFFER_CHANCE)) return;
-    if (const auto candidate = CandidateOffer(Model())) onSetHotOffer(*candidate);
+    if (const auto candidate = candidateOffer(Model())) onSetHotOffer(*candidate);
 }
 
 void HotOfferController::onSetHotOffer(HotOffers kind) {
@@ -107,11 +107,11 @@ Routine HotOfferController::SetNewHotOffer(HotOffers kind) {
     constexpr float SECONDS_PER_HOUR = 3600;
     GameModel& model = Model();
     const int id = static_cast<int>(kind);
-    if (model.CurrentHotOffer != -1 || IsOwnedForGood(model.HotOffers.at(id))) co_return;
+    if (model.CurrentHotOffer != -1 || isOwnedForGood(model.HotOffers.at(id))) co_return;
 
     co_await Seconds(OFFER_DELAY);
     while (model.IsEditModeActive || model.IsResetSlotsModeActive) co_await NextFrame();
-    if (IsOwnedForGood(model.HotOffers.at(id))) co_return;
+    if (isOwnedForGood(model.HotOffers.at(id))) co_return;
 
     model.CurrentHotOffer = id;
     model.HotOfferTimeLeft = model.HotOffers.at(id).Duration * SECONDS_PER_HOUR;
@@ -121,10 +121,10 @@ void HotOfferController::onActivateHotOffer(const HotOfferData& bought) {
     GameModel& model = Model();
     HotOfferData& offer = model.HotOffers.at(bought.Id);
     model.CurrentHotOffer = -1;
-    if (IsOwnedForGood(offer)) return;
+    if (isOwnedForGood(offer)) return;
 
-    if (offer.IsNewUnit) GrantOfferAnimal(model);
-    if (!IsConsumable(offer)) MarkOwned(model, offer);
+    if (offer.IsNewUnit) grantOfferAnimal(model);
+    if (!isConsumable(offer)) markOwned(model, offer);
     const OfferGifts gifts = OfferGifts::Of(offer, model);
     gifts.Grant();
     Broadcast(HotOfferEvents::ACTIVATE_DURABLE_BONUSES);
@@ -134,7 +134,7 @@ void HotOfferController::onActivateHotOffer(const HotOfferData& bought) {
 }
 
 void HotOfferController::onActivateSubscriptionOffer(const HotOfferData& bought) {
-    MarkOwned(Model(), Model().HotOffers.at(bought.Id));
+    markOwned(Model(), Model().HotOffers.at(bought.Id));
     Broadcast(HotOfferEvents::ACTIVATE_DURABLE_BONUSES);
 }
 
@@ -148,9 +148,9 @@ void HotOfferController::onActivateDailyOffer(const HotOfferData& /*bought*/) {
 
 void HotOfferController::onActivateDurableBonuses() {
     GameModel& model = Model();
-    ClearDurableBonuses(model);
+    clearDurableBonuses(model);
     for (const HotOfferData& offer : model.HotOffers) {
-        if (offer.IsUsed) AddDurableBonuses(model, offer);
+        if (offer.IsUsed) addDurableBonuses(model, offer);
     }
 }
 

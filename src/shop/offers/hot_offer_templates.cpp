@@ -14,7 +14,7 @@ namespace {
 constexpr Vec2 GIFT_BOX_SIZE{190, 190};
 constexpr float ARRIVAL_SECONDS = 0.5F;
 
-void AddHoppingGiftBox(GameObject& parent) {
+void addHoppingGiftBox(GameObject& parent) {
     GameObject& box = AddImage(parent, {{0, -GIFT_BOX_SIZE.Y / 2}, GIFT_BOX_SIZE}, "gift").Object();
     box.Pivoted(Anchors::BOTTOM);
     AddImage(box, {{-8, 46}, {92, 92}, {}, Anchors::BOTTOM_RIGHT}, "sale_tag");
@@ -32,7 +32,7 @@ void AddHoppingGiftBox(GameObject& parent) {
     box.Add<HotOfferAnimationsView>().Motion = &motion;
 }
 
-Animator& AddArrivalAndExit(GameObject& button, GameObject& shine) {
+Animator& addArrivalAndExit(GameObject& button, GameObject& shine) {
     auto& motion = button.Add<Animator>();
     PopIn(motion.Add(HotOfferButtonView::SHOWUP_ANIMATION), button, ARRIVAL_SECONDS)
         .Keys(shine, Channel::Alpha, {{ARRIVAL_SECONDS, 0}, {ARRIVAL_SECONDS + 0.3F, 1}});
@@ -42,7 +42,7 @@ Animator& AddArrivalAndExit(GameObject& button, GameObject& shine) {
     return motion;
 }
 
-void BuildTimedOfferPopup(GameObject& root, bool bringsAnimal) {
+void buildTimedOfferPopup(GameObject& root, bool bringsAnimal) {
     auto& view = root.Hidden().Add<HotOfferPopupView>();
     // The view replaces the two texts with those of the offer on sale.
     BuildOfferPopup(view, {"Offer.Pet.Title", "Offer.Pet.Text", bringsAnimal});
@@ -60,18 +60,18 @@ void BuildHotOfferButton(GameView& view) {
     GameObject& shine = AddObject(button.Face);
     AddRays(shine, {{}, {340, 340}});
     AddTwinkles(shine, {{}, {280, 260}});
-    AddHoppingGiftBox(button.Face);
+    addHoppingGiftBox(button.Face);
     AddObjectHint(button.Face, {0, -140}, ObjectHintView::OFFER_KEY);
 
     auto& buttonView = place.Add<HotOfferButtonView>();
-    buttonView.Motion = &AddArrivalAndExit(*view.HotOfferGO, shine);
+    buttonView.Motion = &addArrivalAndExit(*view.HotOfferGO, shine);
     button.Control.OnClick.Add(buttonView, &HotOfferButtonView::OnPressed);
 }
 
 void BuildHotOfferPopup(GameObject& root) {
-    BuildTimedOfferPopup(root, false);
+    buildTimedOfferPopup(root, false);
 }
 
 void BuildHotOfferPetPopup(GameObject& root) {
-    BuildTimedOfferPopup(root, true);
+    buildTimedOfferPopup(root, true);
 }

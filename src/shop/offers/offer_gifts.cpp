@@ -8,7 +8,7 @@
 
 namespace {
 
-Routine ToastAndPause(Currencies currency, Big::BigDouble amount) {
+Routine toastAndPause(Currencies currency, Big::BigDouble amount) {
     constexpr double PAUSE = 0.3;
     if (!amount.IsZero()) Grants::Toast(currency, amount);
     co_await Seconds(PAUSE);
@@ -36,8 +36,8 @@ void OfferGifts::Grant() const {
 }
 
 Routine ShowGiftToasts(OfferGifts gifts) {
-    co_await ToastAndPause(Currencies::Soft, gifts.Soft);
-    co_await ToastAndPause(Currencies::Hard, gifts.Hard);
-    co_await ToastAndPause(Currencies::Reset, gifts.Reset);
-    co_await ToastAndPause(Currencies::Packages, gifts.Packages);
+    co_await toastAndPause(Currencies::Soft, gifts.Soft);
+    co_await toastAndPause(Currencies::Hard, gifts.Hard);
+    co_await toastAndPause(Currencies::Reset, gifts.Reset);
+    co_await toastAndPause(Currencies::Packages, gifts.Packages);
 }

@@ -16,7 +16,7 @@ constexpr float DETAILS_WIDTH = 980;
 constexpr float TILE_GAP = 16;
 constexpr float TILE_STAGGER = 0.07F;
 
-void AddDiscountBadge(OfferPopupView& view) {
+void addDiscountBadge(OfferPopupView& view) {
     GameObject& badge = AddImage(*view.Panel, {{-765, 345}, {250, 250}}, "stamp").Object();
     badge.Rotation = 14;
     Wiggle(badge.Add<Animator>().Add("Wiggle"), badge).Lasting(2.8F).Looping();
@@ -25,14 +25,14 @@ void AddDiscountBadge(OfferPopupView& view) {
     });
 }
 
-void AddOfferAnimal(OfferPopupView& view) {
+void addOfferAnimal(OfferPopupView& view) {
     view.MessageImage->Object().At(SHOWCASE + Vec2{-195, -120}).Sized(264, 220).BringToFront();
     view.Animal = AddAnimalOnBase(*view.Panel, {SHOWCASE + Vec2{50, 45}, {0, 480}, "Animal"});
     GameObject& tag = AddPill(*view.Panel, {SHOWCASE + Vec2{50, -235}, {270, 80}}).Object();
     view.AnimalBonus = &AddAmount(tag, {{}, {230, 54}, "AnimalBonus"}, "coin").Value.Between("+", "%");
 }
 
-void AddGiftTiles(OfferPopupView& view, bool withTimeSkip) {
+void addGiftTiles(OfferPopupView& view, bool withTimeSkip) {
     const float count = withTimeSkip ? 5 : 4;
     const Vec2 size{(DETAILS_WIDTH + TILE_GAP) / count - TILE_GAP, 250};
     const Spot figure{{0, -78}, {size.X - 24, 60}, "Value"};
@@ -65,13 +65,13 @@ void BuildOfferPopup(OfferPopupView& view, const OfferPopupDesign& design) {
     GameObject& panel = view.Panel->At(0, -135);
     AddRays(panel, {SHOWCASE, {660, 660}});
     view.MessageImage->Object().At(SHOWCASE).Sized(576, 480).BringToFront();
-    if (design.BringsAnimal) AddOfferAnimal(view);
+    if (design.BringsAnimal) addOfferAnimal(view);
     AddTwinkles(panel, {SHOWCASE, {560, 480}});
-    AddDiscountBadge(view);
+    addDiscountBadge(view);
 
     view.Message->Object().At(DETAILS_X, 255).Sized(DETAILS_WIDTH, 190);
     view.Message->PostProcessText = [&view](std::string text) { return view.FillMessage(std::move(text)); };
-    AddGiftTiles(view, design.BringsAnimal);
+    addGiftTiles(view, design.BringsAnimal);
     view.ImgNoAds = &AddNoAdsMark(panel, {DETAILS_X, -195});
     view.Submit->Object().At(DETAILS_X, -338);
     ShowStorePrice(*view.SubmitText, [&view] { return view.Offer().StoreId; });

@@ -25,22 +25,22 @@ struct Perk {
 };
 
 template <float HotOfferData::*Multiplier>
-std::string TimesFigure(const HotOfferData& offer) {
+std::string timesFigure(const HotOfferData& offer) {
     return "x" + Decimal::General(offer.*Multiplier);
 }
 
-std::string CrystalsFigure(const HotOfferData& offer) {
+std::string crystalsFigure(const HotOfferData& offer) {
     return "+" + std::to_string(offer.AdditionalFreeCrystals);
 }
 
 constexpr Perk PERKS[] = {
-    {"coins", Palette::COIN, "Subscription.Perk.Idle", TimesFigure<&HotOfferData::IdleMultiplier>},
-    {"hearts", Palette::HEART, "Subscription.Perk.Hearts", TimesFigure<&HotOfferData::ResetMultiplier>},
-    {"bolt", Palette::GO, "Subscription.Perk.Charge", TimesFigure<&HotOfferData::ChargeMultiplier>},
-    {"crystals", Palette::CRYSTAL, "Subscription.Perk.Crystals", CrystalsFigure},
+    {"coins", Palette::COIN, "Subscription.Perk.Idle", timesFigure<&HotOfferData::IdleMultiplier>},
+    {"hearts", Palette::HEART, "Subscription.Perk.Hearts", timesFigure<&HotOfferData::ResetMultiplier>},
+    {"bolt", Palette::GO, "Subscription.Perk.Charge", timesFigure<&HotOfferData::ChargeMultiplier>},
+    {"crystals", Palette::CRYSTAL, "Subscription.Perk.Crystals", crystalsFigure},
 };
 
-void AddPerks(GameObject& panel) {
+void addPerks(GameObject& panel) {
     GameObject& row = AddRow(panel, {{PERKS_X, 145}}, 16);
     float delay = 0;
     for (const Perk& perk : PERKS) {
@@ -51,7 +51,7 @@ void AddPerks(GameObject& panel) {
     }
 }
 
-Button& AddThrone(GameObject& panel) {
+Button& addThrone(GameObject& panel) {
     AddRays(panel, {THRONE, {600, 600}});
     const PlainButton<> button = AddPlainButton(panel, {THRONE, {552, 460}, "VIP"}, {});
     MakeFloat(AddImage(button.Face, {{}, {552, 460}, "Picture"}, "vip_picture").Object());
@@ -59,13 +59,13 @@ Button& AddThrone(GameObject& panel) {
     return button.Control;
 }
 
-void AddPricedLine(GameObject& panel, const Spot& spot, const TextStyle& style, std::string_view key) {
+void addPricedLine(GameObject& panel, const Spot& spot, const TextStyle& style, std::string_view key) {
     AddLabel(panel, spot, style, key).Fill("<price>", [] {
         return IAPController::GetLocalizedPrice(SubscriptionPopupView::Offer().StoreId);
     });
 }
 
-void AddPageLink(GameObject& panel, float x, std::string_view name, std::string_view key,
+void addPageLink(GameObject& panel, float x, std::string_view name, std::string_view key,
                  std::string AccountSettings::*link) {
     const PlainButton<> button = AddPlainButton(panel, {{x, -470}, {640, 70}, name}, {});
     AddLabel(button.Face, {{}, {620, 60}}, TextStyles::CAPTION.Colored(Palette::CRYSTAL_SHADE).OneLine(),
@@ -82,16 +82,16 @@ void BuildSubscriptionPopup(GameObject& root) {
                                                           .SubmitIcon = "crown",
                                                           .Size{1780, 1100}});
     GameObject& panel = *view.Panel;
-    view.BtnVIP = &AddThrone(panel);
+    view.BtnVIP = &addThrone(panel);
     AddLabel(panel, {{PERKS_X, 375}, {1070, 80}, "Message"}, TextStyles::BODY, "Subscription.Text");
-    AddPerks(panel);
+    addPerks(panel);
     view.NoAdsGO = &AddNoAdsMark(panel, {PERKS_X, -85});
 
     view.Submit->Object().At(PERKS_X, -215);
-    AddPricedLine(panel, {{THRONE.X, -215}, {540, 130}, "Price"}, TextStyles::BODY.Sized(52),
+    addPricedLine(panel, {{THRONE.X, -215}, {540, 130}, "Price"}, TextStyles::BODY.Sized(52),
                   "Subscription.Price");
-    AddPricedLine(panel, {{0, -365}, {1620, 120}, "Disclaimer"},
+    addPricedLine(panel, {{0, -365}, {1620, 120}, "Disclaimer"},
                   TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK), "Subscription.Disclaimer");
-    AddPageLink(panel, -340, "Privacy", "Subscription.Privacy", &AccountSettings::PrivacyPolicyLink);
-    AddPageLink(panel, 340, "Terms", "Subscription.Terms", &AccountSettings::TermsOfServiceLink);
+    addPageLink(panel, -340, "Privacy", "Subscription.Privacy", &AccountSettings::PrivacyPolicyLink);
+    addPageLink(panel, 340, "Terms", "Subscription.Terms", &AccountSettings::TermsOfServiceLink);
 }

@@ -16,7 +16,7 @@ struct PackageCardParts {
     TextLocalization& Caption;
 };
 
-PackageCardParts AddPackageCard(PackageCardView& view, Color color, std::string_view icon,
+PackageCardParts addPackageCard(PackageCardView& view, Color color, std::string_view icon,
                                 std::string_view caption) {
     const ShopCard card = MakeShopCard(view.Object(), color);
     view.Body = &card.Body;
@@ -26,61 +26,61 @@ PackageCardParts AddPackageCard(PackageCardView& view, Color color, std::string_
     return {card, picture, AddLabel(card.Card, ShopLayout::CAPTION, ShopLayout::CAPTION_STYLE, caption)};
 }
 
-void SetPackageSubmit(PackageCardView& view, Button& submit, ValueText& figure) {
+void setPackageSubmit(PackageCardView& view, Button& submit, ValueText& figure) {
     view.Submit = &submit;
     view.Figure = &figure;
     submit.OnClick.Add(view, &PackageCardView::onPressed);
 }
 
-void AddPackagePrice(PackageCardView& view, const PackageCardParts& card, std::string_view currency) {
+void addPackagePrice(PackageCardView& view, const PackageCardParts& card, std::string_view currency) {
     const PriceButton button = AddPriceButton(card.Frame.Card, ShopLayout::SUBMIT, currency);
-    SetPackageSubmit(view, button.Control, button.Price.Value);
+    setPackageSubmit(view, button.Control, button.Price.Value);
     MakeFloat(card.Icon, 6);
 }
 
-ValueText& AddPackageCount(const PackageCardParts& card) {
+ValueText& addPackageCount(const PackageCardParts& card) {
     GameObject& tag = AddPill(card.Frame.Window, ShopLayout::TAG).Object();
     return AddAmount(tag, {{}, {190, 50}}, "package", TextStyles::FIGURE.Sized(42)).Value;
 }
 
-GameObject& AddBuyCard(GameObject& holder) {
+GameObject& addBuyCard(GameObject& holder) {
     auto& view = holder.AddChild("BuyPackage").Hidden().Add<ShopSoftCurrencyLotteryItemView>();
-    AddPackagePrice(view, AddPackageCard(view, Palette::COIN, "package_pile_1", "PackageShop.Buy"), "coin");
+    addPackagePrice(view, addPackageCard(view, Palette::COIN, "package_pile_1", "PackageShop.Buy"), "coin");
     return view.Object();
 }
 
-GameObject& AddOpenCard(GameObject& holder) {
+GameObject& addOpenCard(GameObject& holder) {
     auto& view = holder.AddChild("OpenPackage").Hidden().Add<ShopOpenLotteryView>();
-    const PackageCardParts card = AddPackageCard(view, Palette::GO, "package_pile_1", "PackageShop.Waiting");
+    const PackageCardParts card = addPackageCard(view, Palette::GO, "package_pile_1", "PackageShop.Waiting");
     Wiggle(card.Icon.Add<Animator>().Add("Beckon"), card.Icon).Lasting(1.6F).Looping();
     AddTwinkles(card.Frame.Window, {{}, {300, 280}});
     const TextButton open = AddButton(card.Frame.Card, ShopLayout::SUBMIT, "PackageShop.Open", Faces::YELLOW);
-    SetPackageSubmit(view, open.Control, AddPackageCount(card));
+    setPackageSubmit(view, open.Control, addPackageCount(card));
     return view.Object();
 }
 
-ShopHardCurrencyLotteryView& AddCrystalOffer(GameObject& row, int id) {
+ShopHardCurrencyLotteryView& addCrystalOffer(GameObject& row, int id) {
     GameObject& root = row.AddChild("PackageOffer_" + std::to_string(id));
     return root.Add<ShopHardCurrencyLotteryView>(id, id == SURE_PET_OFFER);
 }
 
-void AddSurePetOffer(GameObject& row) {
-    auto& view = AddCrystalOffer(row, SURE_PET_OFFER);
+void addSurePetOffer(GameObject& row) {
+    auto& view = addCrystalOffer(row, SURE_PET_OFFER);
     const PackageCardParts card =
-        AddPackageCard(view, Palette::HEART, "package_pile_1", "PackageShop.SurePet");
+        addPackageCard(view, Palette::HEART, "package_pile_1", "PackageShop.SurePet");
     AddImage(card.Icon, {{92, -62}, {170, 170}}, "card").Object().Rotation = -14;
-    AddPackagePrice(view, card, "crystal");
+    addPackagePrice(view, card, "crystal");
 }
 
-void AddPileOffer(GameObject& row, int id, std::string_view icon) {
+void addPileOffer(GameObject& row, int id, std::string_view icon) {
     constexpr float HEADLINE_ZOOM = 1.4F;
-    auto& view = AddCrystalOffer(row, id);
-    const PackageCardParts card = AddPackageCard(view, Palette::PACKAGE, icon, "PackageShop.Pile");
+    auto& view = addCrystalOffer(row, id);
+    const PackageCardParts card = addPackageCard(view, Palette::PACKAGE, icon, "PackageShop.Pile");
     card.Caption.Object().Sized(card.Caption.Object().Size() / HEADLINE_ZOOM).Zoomed(HEADLINE_ZOOM);
     card.Caption.Fill("<Number>", [id] {
         return std::to_string(GameModel::Model().LotteryHardCurrencyShop.at(id).Packages);
     });
-    AddPackagePrice(view, card, "crystal");
+    addPackagePrice(view, card, "crystal");
 }
 
 }  // namespace
@@ -89,12 +89,12 @@ void BuildPackagePage(GameObject& page) {
     GameObject& row = AddRow(page, {}, 56);
     GameObject& holder = AddObject(row, {{}, ShopLayout::CARD, "PackageItem"});
     auto& updater = holder.Add<ShopLotteryItemsUpdaterView>();
-    updater.BuyLotteryPackageGO = &AddBuyCard(holder);
-    updater.OpenPackageGO = &AddOpenCard(holder);
+    updater.BuyLotteryPackageGO = &addBuyCard(holder);
+    updater.OpenPackageGO = &addOpenCard(holder);
 
-    AddSurePetOffer(row);
-    AddPileOffer(row, SMALL_OFFER, "package_pile_2");
-    AddPileOffer(row, LARGE_OFFER, "package_pile_3");
+    addSurePetOffer(row);
+    addPileOffer(row, SMALL_OFFER, "package_pile_2");
+    addPileOffer(row, LARGE_OFFER, "package_pile_3");
 }
 
 void BuildLockedPackagePage(GameObject& page) {

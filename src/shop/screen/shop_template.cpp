@@ -39,7 +39,7 @@ constexpr std::array<TabDesign, ShopView::TAB_COUNT> TAB_DESIGNS{{
 }};
 
 // The open look lies over the closed one, and over the panel's outline below it.
-void AddTab(ShopView& view, GameObject& panel, const TabDesign& design, float x) {
+void addTab(ShopView& view, GameObject& panel, const TabDesign& design, float x) {
     GameObject& tab =
         AddImage(panel, {{x, 60}, TAB_SIZE, design.Name, Anchors::TOP_LEFT}, "shop_tab").Object();
     GameObject& icon = AddImage(tab, {{0, -8}, {84, 84}}, design.Icon).Object();
@@ -51,9 +51,9 @@ void AddTab(ShopView& view, GameObject& panel, const TabDesign& design, float x)
     view.TabMarkers[static_cast<std::size_t>(design.Tab)] = &marker;
 }
 
-void AddShopButtons(ShopView& view, GameObject& panel) {
+void addShopButtons(ShopView& view, GameObject& panel) {
     float x = FIRST_TAB_X;
-    for (const TabDesign& design : TAB_DESIGNS) AddTab(view, panel, design, std::exchange(x, x + TAB_PITCH));
+    for (const TabDesign& design : TAB_DESIGNS) addTab(view, panel, design, std::exchange(x, x + TAB_PITCH));
 
     AddIconButton(panel, {{-390, 66}, {120, 112}, "SlotShop", Anchors::TOP_RIGHT}, "paw")
         .OnClick.Add(view, [] { Broadcast(ShopEvents::ENTER_SLOTS_SHOP); });
@@ -65,7 +65,7 @@ void AddShopButtons(ShopView& view, GameObject& panel) {
     close.OnClick.Add(view, &ShopView::Close);
 }
 
-void AddShopPages(ShopView& view, GameObject& panel) {
+void addShopPages(ShopView& view, GameObject& panel) {
     const auto addPage = [&panel](std::string_view name) -> GameObject& {
         return AddObject(panel, {{0, 36}, ShopLayout::PAGE, name}).Hidden();
     };
@@ -83,7 +83,7 @@ void AddShopPages(ShopView& view, GameObject& panel) {
 }
 
 // It takes the corner that the level bar leaves free.
-void AddShopTitle(ShopView& view) {
+void addShopTitle(ShopView& view) {
     const Spot corner{{270, -68}, {460, 88}, "ShopTitle", Anchors::TOP_LEFT};
     view.TitleGO = &AddPill(*ShopView::View().OverlayGO, corner, Palette::HEART).Object().Hidden();
     view.Title = &AddLabel(*view.TitleGO, {{}, {400, 64}}, TextStyles::TITLE.Sized(46));
@@ -100,9 +100,9 @@ void BuildShopScreen(GameObject& root) {
         .Keys(panel, Channel::Y, {{0, -160}, {0.28F, 0, Ease::OutBack}})
         .Keys(panel, Channel::Alpha, {{0, 0.3F}, {0.08F, 1}});
 
-    AddShopPages(view, panel);
-    AddShopButtons(view, panel);
-    AddShopTitle(view);
+    addShopPages(view, panel);
+    addShopButtons(view, panel);
+    addShopTitle(view);
     view.PurchaseSparkles = &AddSparkleBurst(panel, {{}, {240, 420}});
     view.Hint = &AddLabel(panel, {{0, 72}, {1800, 64}, "Hint", Anchors::BOTTOM}, TextStyles::BODY.Sized(38));
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-std::string_view CardTemplateOf(ShopTabs tab) {
+std::string_view cardTemplateOf(ShopTabs tab) {
     if (tab == ShopTabs::Hard) return ShopItemView::HARD_ITEM_BACK;
     return tab == ShopTabs::Reset ? ShopItemView::RESET_ITEM_BACK : ShopItemView::SOFT_ITEM_BACK;
 }
 
-GameModel::ShopItems CrystalItems(const GameModel& model) {
+GameModel::ShopItems crystalItems(const GameModel& model) {
     GameModel::ShopItems items;
     for (const ShopBonusesData& item : model.ShopBonusesList) {
         if (item.HardCost != 0) items.push_back(&item);
@@ -25,14 +25,14 @@ GameModel::ShopItems CrystalItems(const GameModel& model) {
 }
 
 // Opening the crystal tab moves the tutorial on a step; the gift must still be there if it is opened again.
-bool IsTutorialGiftDue(const GameModel& model) {
+bool isTutorialGiftDue(const GameModel& model) {
     return model.CurrentTutorialStep == TutorialSteps::ShopTimeSkip_HardTab ||
            (model.CurrentTutorialStep == TutorialSteps::ShopTimeSkip_TimeSkip &&
             !model.TutorialTimeRewindCompleted);
 }
 
 // Hidden first, so that the row closes up in this very frame.
-void DiscardCard(ShopItemView& card) {
+void discardCard(ShopItemView& card) {
     card.RemoveFromList();
     card.Object().Destroy();
 }
@@ -44,7 +44,7 @@ void ShopView::HideItem(int id) {
     if (card == _itemCards.end()) return;
     PurchaseSparkles->Object().SetScreenPosition((*card)->Object().ScreenPosition());
     PurchaseSparkles->Play();
-    DiscardCard(**card);
+    discardCard(**card);
     _itemCards.erase(card);
     if (CurrentTab != ShopTabs::Hard) addItemsToScrollView(1);
 }
@@ -60,14 +60,14 @@ GameModel::ShopItems ShopView::itemsOfOpenTab() const {
     switch (CurrentTab) {
         case ShopTabs::Soft: return Model().SoftCurrencyItemList();
         case ShopTabs::Reset: return Model().ResetCurrencyItemList();
-        case ShopTabs::Hard: return CrystalItems(Model());
+        case ShopTabs::Hard: return crystalItems(Model());
         default: return {};
     }
 }
 
 bool ShopView::isOnOffer(const ShopBonusesData& item) const {
     const GameModel& model = Model();
-    if (IsTutorialGiftDue(model) ? item.HideOnTutorial : item.IsFree) return false;
+    if (isTutorialGiftDue(model) ? item.HideOnTutorial : item.IsFree) return false;
     return model.IsShopItemAvailable(item);
 }
 
@@ -75,7 +75,7 @@ void ShopView::addItemsToScrollView(int count) {
     for (const ShopBonusesData* item : itemsOfOpenTab()) {
         if (!isOnOffer(*item) || std::ranges::count(_itemCards, item->Id, &ShopItemView::Id) > 0) continue;
 
-        GameObject& card = *Instantiate(CardTemplateOf(CurrentTab), ItemList->Content());
+        GameObject& card = *Instantiate(cardTemplateOf(CurrentTab), ItemList->Content());
         card.Named("ShopItem_" + std::to_string(item->Id));
         _itemCards.emplace_back(card.Get<ShopItemView>())->Init(*item);
         if (--count == 0) return;
@@ -83,6 +83,6 @@ void ShopView::addItemsToScrollView(int count) {
 }
 
 void ShopView::removeItemCards() {
-    for (ShopItemView* card : _itemCards) DiscardCard(*card);
+    for (ShopItemView* card : _itemCards) discardCard(*card);
     _itemCards.clear();
 }

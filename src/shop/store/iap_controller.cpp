@@ -16,11 +16,11 @@
 
 namespace {
 
-StoreService& TheStore() {
+StoreService& theStore() {
     return OutsideServices::Get().Store;
 }
 
-ProductType ProductTypeOf(const HotOfferData& offer) {
+ProductType productTypeOf(const HotOfferData& offer) {
     if (offer.ProductType == ProductTypes::DURABLE) return ProductType::NonConsumable;
     return offer.ProductType == ProductTypes::SUBSCRIPTION ? ProductType::Subscription
                                                            : ProductType::Consumable;
@@ -29,7 +29,7 @@ ProductType ProductTypeOf(const HotOfferData& offer) {
 }  // namespace
 
 std::string IAPController::GetLocalizedPrice(std::string_view storeId) {
-    const StoreProduct* product = IsInitialized() ? TheStore().FindProduct(storeId) : nullptr;
+    const StoreProduct* product = IsInitialized() ? theStore().FindProduct(storeId) : nullptr;
     return product && product->IsAvailable ? product->LocalizedPriceText : Localize(UNKNOWN_PRODUCT_PRICE);
 }
 
@@ -46,15 +46,15 @@ void IAPController::OnNotification(const Notification& notification) {
 void IAPController::initialize() {
     if (_isInitialized) return;
     StoreConfiguration configuration;
-    for (const auto& offer : Model().HotOffers) configuration.AddProduct(offer.StoreId, ProductTypeOf(offer));
+    for (const auto& offer : Model().HotOffers) configuration.AddProduct(offer.StoreId, productTypeOf(offer));
     for (const auto& pack : Model().ShopInAppBonuses)
         configuration.AddProduct(pack.StoreId, ProductType::Consumable);
-    TheStore().Initialize(configuration, *this);
+    theStore().Initialize(configuration, *this);
 }
 
 void IAPController::OnInitialized() {
     _isInitialized = true;
-    TheStore().SetDeferredListener(
+    theStore().SetDeferredListener(
         [](const StoreProduct& product) { Log::Info("Purchase deferred: {}", product.Id); });
     Broadcast(IAPEvents::IAP_INIT);
 }
@@ -76,7 +76,7 @@ void IAPController::buy(const std::string& storeId, IAPItem item) {
         Log::Info("BuyProductID FAIL. Not initialized.");
         return View().ShowSWWMessage();
     }
-    const StoreProduct* product = TheStore().FindProduct(storeId);
+    const StoreProduct* product = theStore().FindProduct(storeId);
     if (!product || !product->IsAvailable) {
         return Log::Info(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
@@ -84,7 +84,7 @@ void IAPController::buy(const std::string& storeId, IAPItem item) {
     }
     View().ShowHoldOnMessage();
     Model().IsHotOfferProcessing = true;
-    TheStore().InitiatePurchase(storeId);
+    theStore().InitiatePurchase(storeId);
 }
 
 void IAPController::OnPurchaseCompleted(const StoreProduct& product) {
@@ -121,7 +121,7 @@ IAPItem IAPController::kindOf(const StoreProduct& product) const {
 
 void IAPController::confirmSavedPurchases() {
     for (const StoreProduct& product : std::exchange(_unsavedPurchases, {}))
-        TheStore().ConfirmPurchase(product);
+        theStore().ConfirmPurchase(product);
 }
 
 void IAPController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) {
@@ -137,7 +137,7 @@ void IAPController::restorePurchases() {
     View().ShowHoldOnMessage();
     Log::Info("RestorePurchases started ...");
     Model().IsRestoreStarted = true;
-    TheStore().RestoreTransactions([](bool succeeded) {
+    theStore().RestoreTransactions([](bool succeeded) {
         Log::Info(
             "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
             succeeded);

@@ -16,7 +16,7 @@ constexpr std::pair<double, std::string_view> PACK_PICTURES[] = {{200, "crystal_
                                                                  {4000, "crystal_pack_4"},
                                                                  {12000, "crystal_pack_5"}};
 
-std::string_view PackPicture(double crystals) {
+std::string_view packPicture(double crystals) {
     for (const auto& [amount, picture] : PACK_PICTURES) {
         if (amount == crystals) return picture;
     }
@@ -27,7 +27,7 @@ std::string_view PackPicture(double crystals) {
 
 void ShopInAppItemView::Init(const ShopInAppBonusesData& pack) {
     _pack = pack;
-    const std::string_view picture = PackPicture(pack.HardCurrency);
+    const std::string_view picture = packPicture(pack.HardCurrency);
     Icon->SetPicture(picture);
     Icon->Object().SetActive(!picture.empty());
     Caption->SetKey(pack.Description);

@@ -16,7 +16,7 @@
 
 namespace {
 
-ShopInAppItemView& MakePackCard(GameObject& root, std::string_view amountKey) {
+ShopInAppItemView& makePackCard(GameObject& root, std::string_view amountKey) {
     auto& view = root.Add<ShopInAppItemView>();
     const ShopCard card = MakeShopCard(root, Palette::CRYSTAL);
     view.Icon = &AddImage(card.Window, {{0, 10}, {322, 276}, "Icon"}, "crystal_pack_1");
@@ -39,7 +39,7 @@ ShopInAppItemView& MakePackCard(GameObject& root, std::string_view amountKey) {
     return view;
 }
 
-void BuildBuyMoreCrystalsPopup(GameObject& root) {
+void buildBuyMoreCrystalsPopup(GameObject& root) {
     constexpr float COLUMN_X = -250;
     auto& view = BuildPopup<BuyMoreCrystalsPopupView>(root, {.Title = "BuyMoreCrystals.Title",
                                                              .Picture = "crystals_picture",
@@ -51,11 +51,11 @@ void BuildBuyMoreCrystalsPopup(GameObject& root) {
     view.Message->Object().Sized(780, 220);
     for (GameObject* part : {&view.MessageImage->Object(), &view.Message->Object(), &view.Submit->Object()})
         part->Position.X = COLUMN_X;
-    view.MakeIAP = &MakePackCard(AddObject(*view.Panel, {{420, -50}, {}, "MakeIAP"}),
+    view.MakeIAP = &makePackCard(AddObject(*view.Panel, {{420, -50}, {}, "MakeIAP"}),
                                  "11.2.1_Shop_Hard_buy_more_crystals.OfferText");
 }
 
-void BuildThankYouPopup(GameObject& root) {
+void buildThankYouPopup(GameObject& root) {
     const auto& view = BuildPopup<ThankYouPopupView>(
         root, {"ThankYou.Title", "thankful_bunny", "ThankYou.Text", "ThankYou.Button"});
     AddConfetti(*view.Panel, {{0, 150}, {300, 60}}, true);
@@ -64,9 +64,9 @@ void BuildThankYouPopup(GameObject& root) {
 }  // namespace
 
 void RegisterStoreTemplates(Templates& templates) {
-    templates.Register("ShopItem_inapp", [](GameObject& root) { MakePackCard(root, "CrystalPack.Amount"); });
-    templates.Register("BuyMoreCrystalsPopup", BuildBuyMoreCrystalsPopup);
-    templates.Register("ThankYouPopup", BuildThankYouPopup);
+    templates.Register("ShopItem_inapp", [](GameObject& root) { makePackCard(root, "CrystalPack.Amount"); });
+    templates.Register("BuyMoreCrystalsPopup", buildBuyMoreCrystalsPopup);
+    templates.Register("ThankYouPopup", buildThankYouPopup);
     templates.Register("HotOfferPopup", BuildHotOfferPopup);
     templates.Register("HotOfferPetPopup", BuildHotOfferPetPopup);
     templates.Register("SubscriptionPopup", BuildSubscriptionPopup);

@@ -18,7 +18,7 @@ constexpr float CLOSE_DESCRIPTION_DELAY = 7;
 constexpr float HALF_FLIP_SECONDS = 0.15F;
 
 // Each missing card costs half as much again as the package that is sure to hold some animal's.
-int LevelUpPriceOf(const AnimalLevel& level, const GameModel& model) {
+int levelUpPriceOf(const AnimalLevel& level, const GameModel& model) {
     const double cardPrice = model.LotteryHardCurrencyShop.at(1).HardCurrency;
     return static_cast<int>(cardPrice * level.MissingCards() * LEVEL_UP_PRICE_COEFF);
 }
@@ -38,7 +38,7 @@ void WikiAnimalCardView::UpdateCard() {
     const AnimalLevel level = AnimalLevel::Of(animal, Model().GachaBonusSettings);
     const bool isDefaultInactive = animal.IsDefault() && !animal.IsActivated;
     _isActionable = level.Level > 0 && !isDefaultInactive;
-    _levelUpPrice = LevelUpPriceOf(level, Model());
+    _levelUpPrice = levelUpPriceOf(level, Model());
 
     showFront();
     Face->Show(animal, level, isDefaultInactive);

@@ -17,7 +17,7 @@ namespace {
 constexpr float WIKI_CARD_ZOOM = ShopLayout::CARD.X / AnimalCardFace::SIZE.X;
 constexpr Vec2 WIKI_CARD{AnimalCardFace::SIZE.X, ShopLayout::CARD.Y / WIKI_CARD_ZOOM};
 
-void AddWikiFront(WikiAnimalCardView& view) {
+void addWikiFront(WikiAnimalCardView& view) {
     constexpr Vec2 FOOT{0, 74};
     view.Face = &AddAnimalCardFace(view.Object(), {{}, WIKI_CARD, "Front"});
     GameObject& front = view.Face->Object().Zoomed(WIKI_CARD_ZOOM);
@@ -31,7 +31,7 @@ void AddWikiFront(WikiAnimalCardView& view) {
     view.Seal = &AddImage(front, {FOOT, {88, 88}, "Seal", Anchors::BOTTOM}, "lock");
 }
 
-void AddWikiDescription(WikiAnimalCardView& view) {
+void addWikiDescription(WikiAnimalCardView& view) {
     view.DescriptionSide = &AddImage(view.Object(), {{}, WIKI_CARD, "DescriptionSide"}, {});
     GameObject& side = view.DescriptionSide->Object().Zoomed(WIKI_CARD_ZOOM).Hidden();
     view.DescriptionIcon = &AddImage(side, {{0, 225}, {160, 160}}, AnimalIcon(0));
@@ -40,14 +40,14 @@ void AddWikiDescription(WikiAnimalCardView& view) {
     view.Description = &AddLabel(page, {{}, {290, 344}, "Description"}, TextStyles::CAPTION);
 }
 
-void BuildWikiAnimalCard(GameObject& root) {
+void buildWikiAnimalCard(GameObject& root) {
     auto& view = root.Sized(ShopLayout::CARD).Add<WikiAnimalCardView>();
     view.Control = &root.Add<Button>();
-    AddWikiFront(view);
-    AddWikiDescription(view);
+    addWikiFront(view);
+    addWikiDescription(view);
 }
 
-void BuildWikiLevelUpPopup(GameObject& root) {
+void buildWikiLevelUpPopup(GameObject& root) {
     constexpr float LEFT = -380, RIGHT = 257;
     auto& view =
         BuildPopup<WikiLevelUpPopupView>(root, {.Title = "11.4.1_Shop_Slots_UpgradePopup.Title",
@@ -75,8 +75,8 @@ void BuildWikiLevelUpPopup(GameObject& root) {
 }  // namespace
 
 void RegisterWikiTemplates(Templates& templates) {
-    templates.Register("WikiAnimalCard", BuildWikiAnimalCard);
-    templates.Register("WikiLevelUpPopup", BuildWikiLevelUpPopup);
+    templates.Register("WikiAnimalCard", buildWikiAnimalCard);
+    templates.Register("WikiLevelUpPopup", buildWikiLevelUpPopup);
 }
 
 GameObject& BuildWikiBook(GameObject& board) {

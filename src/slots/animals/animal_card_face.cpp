@@ -10,23 +10,23 @@ namespace {
 
 constexpr float WINDOW_HEIGHT = 286;
 
-Spot FromCardTop(float depth, Vec2 size, std::string_view name) {
+Spot fromCardTop(float depth, Vec2 size, std::string_view name) {
     return {{0, -depth}, size, name, Anchors::TOP};
 }
 
-void Repaint(Image& plate, std::string_view html, float radius, float outline) {
+void repaint(Image& plate, std::string_view html, float radius, float outline) {
     if (const auto color = Color::Parse(html)) plate.SetPicture(PlatePicture({*color, radius, outline}));
 }
 
-GameObject& AddRarityMark(GameObject& window) {
+GameObject& addRarityMark(GameObject& window) {
     GameObject& mark = AddObject(window, {{}, {}, "Rarity"}).Stretched();
     AddTwinkles(mark, {{}, window.Size() * 0.8F});
     AddImage(mark, {{26, -20}, {88, 88}, {}, Anchors::TOP_LEFT}, "crown").Object().Rotation = 22;
     return mark;
 }
 
-void AddLevelPill(AnimalCardFace& face) {
-    face.LevelGO = &AddPill(face.Object(), FromCardTop(310, {176, 56}, "Level"), Palette::PANEL, 5).Object();
+void addLevelPill(AnimalCardFace& face) {
+    face.LevelGO = &AddPill(face.Object(), fromCardTop(310, {176, 56}, "Level"), Palette::PANEL, 5).Object();
     face.LevelText =
         &AddLabel(*face.LevelGO, {{}, {150, 46}}, TextStyles::CAPTION.OneLine(), "11.4_Shop_Slots.Item.Lvl");
     face.LevelText->Fill("<AnimalLVL>", [&face] { return std::to_string(face.ShownLevel()); });
@@ -45,8 +45,8 @@ void AnimalCardFace::Show(const AnimalsSettingsData& animal, const AnimalLevel& 
     RarityGO->SetActive(animal.IsRare());
     BonusPercent->SetAmount(level.NumPercentsBonus);
     BonusPercentGO->SetActive(level.NumPercentsBonus > 0);
-    Repaint(*CardBG, level.BGColor, 38, 6);
-    Repaint(*IconBG, level.IconColor, 28, 5);
+    repaint(*CardBG, level.BGColor, 38, 6);
+    repaint(*IconBG, level.IconColor, 28, 5);
 }
 
 void AnimalCardFace::ShowProgress(const AnimalLevel& level) {
@@ -69,12 +69,12 @@ AnimalCardFace& AddShortAnimalCardFace(GameObject& parent, const Spot& spot) {
     AddImage(frame.Window, {{}, {280, 280}}, "glow", Palette::WHITE.WithAlpha(0.8F));
     face.AnimalIcon = &AddImage(frame.Window, {{0, 18}, {}, "AnimalIcon", Anchors::BOTTOM}, AnimalIcon(0));
     MakeBreathe(face.AnimalIcon->Object().Pivoted(Anchors::BOTTOM));
-    face.RarityGO = &AddRarityMark(frame.Window);
-    AddLevelPill(face);
-    face.NameText = &AddLabel(frame.Card, FromCardTop(368, {320, 50}, "Name"), TextStyles::FIGURE.Sized(38));
+    face.RarityGO = &addRarityMark(frame.Window);
+    addLevelPill(face);
+    face.NameText = &AddLabel(frame.Card, fromCardTop(368, {320, 50}, "Name"), TextStyles::FIGURE.Sized(38));
 
     const Amount bonus =
-        AddAmount(frame.Card, FromCardTop(421, {300, 46}, "Bonus"), "coin", TextStyles::FIGURE.Sized(36));
+        AddAmount(frame.Card, fromCardTop(421, {300, 46}, "Bonus"), "coin", TextStyles::FIGURE.Sized(36));
     face.BonusPercentGO = &bonus.Row;
     face.BonusPercent = &bonus.Value.Between("+", "%");
     return face;
@@ -83,7 +83,7 @@ AnimalCardFace& AddShortAnimalCardFace(GameObject& parent, const Spot& spot) {
 AnimalCardFace& AddAnimalCardFace(GameObject& parent, const Spot& spot) {
     constexpr TextStyle STYLE = TextStyles::FIGURE.Sized(30);
     AnimalCardFace& face = AddShortAnimalCardFace(parent, spot);
-    Image& fill = AddProgressBar(face.Object(), FromCardTop(480, {296, 48}, "Progress"));
+    Image& fill = AddProgressBar(face.Object(), fromCardTop(480, {296, 48}, "Progress"));
     GameObject& track = *fill.Object().Parent();
     face.ProgressBar = &fill.Object().Add<AnimatedProgressBar>(fill);
     face.ProgressText = &AddText(track, {{}, {260, 42}, "ProgressText"}, STYLE);

@@ -17,20 +17,20 @@ namespace {
 
 constexpr Vec2 SHORT_CARD = AnimalCardFace::SIZE_WITHOUT_PROGRESS;
 
-void BuildAnimalCard(GameObject& root) {
+void buildAnimalCard(GameObject& root) {
     auto& view = root.Add<AnimalCardView>();
     view.Face = &AddAnimalCardFace(BuildTurningCard(view), {{}, PACKAGE_CARD_SIZE});
     view.Face->ProgressBar->Delay = 0.45F;  // until the card has turned
 }
 
-LevelupAnimalCardView& AddLevelupCard(GameObject& parent, Vec2 position, std::string_view name) {
+LevelupAnimalCardView& addLevelupCard(GameObject& parent, Vec2 position, std::string_view name) {
     AnimalCardFace& face = AddShortAnimalCardFace(parent, {position, SHORT_CARD, name});
     return face.Object().Add<LevelupAnimalCardView>(face);
 }
 
 // The button springs in whenever the view lets it appear.
 template <class View>
-View& BuildCelebration(GameObject& root, std::string_view title, std::string_view submit, Vec2 size) {
+View& buildCelebration(GameObject& root, std::string_view title, std::string_view submit, Vec2 size) {
     View& view = BuildPopup<View>(root, {.Title = title, .Submit = submit, .Size = size, .Closable = false});
     view.SubmitContainerGO = &view.Submit->Object();
     PopIn(view.SubmitContainerGO->template Add<Animator>().Add("ShowUp"), *view.SubmitContainerGO);
@@ -38,17 +38,17 @@ View& BuildCelebration(GameObject& root, std::string_view title, std::string_vie
 }
 
 // The old card stands alone in the middle, trembles and steps aside; the new one bursts in beside it.
-void BuildAnimalLevelUpPopup(GameObject& root) {
+void buildAnimalLevelUpPopup(GameObject& root) {
     constexpr Vec2 OLD{-340, 50}, NEW{280, 50};
     constexpr float REVEAL = 1.05F;
-    auto& view = BuildCelebration<AnimalLevelUppopupView>(root, "AnimalLevelUp.Title", "AnimalLevelUp.Button",
+    auto& view = buildCelebration<AnimalLevelUppopupView>(root, "AnimalLevelUp.Title", "AnimalLevelUp.Button",
                                                           {1260, 960});
     GameObject& panel = *view.Panel;
     GameObject& shine = AddObject(panel, {NEW});
     AddRays(shine, {{}, {690, 690}});
-    view.Card_0 = &AddLevelupCard(panel, OLD, "Card_0");
+    view.Card_0 = &addLevelupCard(panel, OLD, "Card_0");
     GameObject& arrow = AddImage(panel, {{-46, 50}, {150, 150}}, "arrow_right").Object();
-    view.Card_1 = &AddLevelupCard(panel, NEW, "Card_1");
+    view.Card_1 = &addLevelupCard(panel, NEW, "Card_1");
     GameObject& oldCard = view.Card_0->Object();
     GameObject& newCard = view.Card_1->Object().Zoomed(1.18F);
     ParticleSystem& sparkles = AddSparkleBurst(panel, {NEW, SHORT_CARD});
@@ -68,9 +68,9 @@ void BuildAnimalLevelUpPopup(GameObject& root) {
     PopIn(state, shine, 0.6F, REVEAL);
 }
 
-void BuildNewAnimalPopup(GameObject& root) {
+void buildNewAnimalPopup(GameObject& root) {
     auto& view =
-        BuildCelebration<NewAnimalPopupView>(root, "NewAnimal.Title", "NewAnimal.Button", {1160, 1060});
+        buildCelebration<NewAnimalPopupView>(root, "NewAnimal.Title", "NewAnimal.Button", {1160, 1060});
     GameObject& panel = *view.Panel;
     GameObject& spotlight = AddObject(panel, {{0, 175}});
     AddRays(spotlight, {{}, {600, 600}});
@@ -90,19 +90,19 @@ void BuildNewAnimalPopup(GameObject& root) {
 }
 
 // The whole card is the button; the green plate only says so.
-void BuildAnimalItem(GameObject& root) {
+void buildAnimalItem(GameObject& root) {
     root.Sized(SHORT_CARD + Vec2{0, 110});
-    AddLevelupCard(root, {0, 55}, "Card");
+    addLevelupCard(root, {0, 55}, "Card");
     GameObject& plate = AddImage(root, {{0, -240}, {300, 104}}, Faces::GREEN).Object();
     AddLabel(plate, {{0, 5}, {250, 60}}, TextStyles::OUTLINED.Sized(42).OneLine(), "SelectAnimal.Button");
     root.Add<Button>(&plate);
 }
 
-void BuildSelectAnimalPopup(GameObject& root) {
+void buildSelectAnimalPopup(GameObject& root) {
     auto& view =
         BuildPopup<SelectAnimalPopupView>(root, {.Title = "SelectAnimal.Title", .Size = {1320, 880}});
     view.ContentGridGO = &AddRow(*view.Panel, {{0, 30}, {}, "Animals"}, 44);
-    view.BuildAnimalItem = BuildAnimalItem;
+    view.BuildAnimalItem = buildAnimalItem;
     view.HintGO = &AddLabel(*view.Panel, {{0, -335}, {1180, 110}, "Hint"}, TextStyles::BODY.Sized(38),
                             "SelectAnimal.Hint")
                        .Object();
@@ -111,8 +111,8 @@ void BuildSelectAnimalPopup(GameObject& root) {
 }  // namespace
 
 void RegisterAnimalTemplates(Templates& templates) {
-    templates.Register("AnimalCard", BuildAnimalCard);
-    templates.Register("AnimalLevelUpPopup", BuildAnimalLevelUpPopup);
-    templates.Register("NewAnimalPopup", BuildNewAnimalPopup);
-    templates.Register("SelectAnimalPopupView", BuildSelectAnimalPopup);
+    templates.Register("AnimalCard", buildAnimalCard);
+    templates.Register("AnimalLevelUpPopup", buildAnimalLevelUpPopup);
+    templates.Register("NewAnimalPopup", buildNewAnimalPopup);
+    templates.Register("SelectAnimalPopupView", buildSelectAnimalPopup);
 }

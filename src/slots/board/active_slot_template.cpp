@@ -4,7 +4,7 @@
 
 namespace {
 
-void AddProduction(ActiveSlotView& view) {
+void addProduction(ActiveSlotView& view) {
     GameObject& group = AddObject(view.Object(), {{0, -56}, {}, "Progress"});
     view.ProgressBg = &AddPill(group, {{}, {184, 34}, "Bar"}, Palette::WHITE, 5);
     view.ProgressBar = &AddPill(view.ProgressBg->Object(), {{}, {172, 22}}, Palette::WHITE, 0);
@@ -15,7 +15,7 @@ void AddProduction(ActiveSlotView& view) {
     Wiggle(view.Progress->Add("OnCharge"), group);
 }
 
-void AddIncome(ActiveSlotView& view) {
+void addIncome(ActiveSlotView& view) {
     const Amount income =
         AddAmount(view.Object(), {{0, -102}, {290, 48}, "SoftValue"}, "coin", TextStyles::OUTLINED.Sized(42));
     PopIn(income.Row.Add<Animator>().Add("ShowUp"), income.Row, 0.2F);
@@ -23,7 +23,7 @@ void AddIncome(ActiveSlotView& view) {
     view.SoftValue = &income.Value;
 }
 
-void AddChargedMessage(ActiveSlotView& view) {
+void addChargedMessage(ActiveSlotView& view) {
     GameObject& message = AddObject(view.Object(), {{0, 170}, {}, "ChargedMessage"}).Hidden();
     const TextStyle style = TextStyles::TITLE.Sized(52).Colored(Palette::COIN);
     view.ChargedText = &AddLabel(message, {{}, {340, 80}}, style, "Slot.Charged");
@@ -34,7 +34,7 @@ void AddChargedMessage(ActiveSlotView& view) {
         .OnEnd([&message] { message.SetActive(false); });
 }
 
-void AddDroppedPackage(ActiveSlotView& view) {
+void addDroppedPackage(ActiveSlotView& view) {
     view.PackageAnimationGO = &AddObject(view.Object(), {{125, 30}, {}, "DroppedPackage"}).Hidden();
     GameObject& parcel = view.PackageAnimationGO->AddChild("package image");
     AddRays(parcel, {{}, {280, 280}});
@@ -53,9 +53,9 @@ void AddDroppedPackage(ActiveSlotView& view) {
 
 ActiveSlotView& BuildActiveSlotOverlay(GameObject& root, int slotId) {
     auto& view = root.Add<ActiveSlotView>(slotId);
-    AddProduction(view);
-    AddIncome(view);
-    AddChargedMessage(view);
-    AddDroppedPackage(view);
+    addProduction(view);
+    addIncome(view);
+    addChargedMessage(view);
+    addDroppedPackage(view);
     return view;
 }

@@ -25,7 +25,7 @@ constexpr double SHORTEST_CYCLE_WITH_BAR = 0.3;
 constexpr float SPINNER_DEGREES_PER_SECOND = -200;
 constexpr double PACKAGE_WAIT = 2;
 
-void GrantDroppedPackage() {
+void grantDroppedPackage() {
     Broadcast(GachaEvents::ADD_GACHA_PACKAGE, 1);
 }
 
@@ -82,7 +82,7 @@ void ActiveSlotView::announceCharge() {
 
 void ActiveSlotView::PlayPackageAnimation() {
     const bool canShowIt = IsEnabled() && !_isPackageWaiting && !PackageAnimationGO->IsActive();
-    if (!canShowIt) return GrantDroppedPackage();
+    if (!canShowIt) return grantDroppedPackage();
     StartRoutine(dropPackage());
 }
 
@@ -100,5 +100,5 @@ void ActiveSlotView::StopPackageAnimation() {
     if (!std::exchange(_isPackageWaiting, false)) return;
     StopAllRoutines();
     PackageAnimationGO->SetActive(false);
-    GrantDroppedPackage();
+    grantDroppedPackage();
 }

@@ -25,14 +25,14 @@ constexpr int ANIMAL_KINDS = 27;
 constexpr Vec2 TOUCH_AREA_CENTRE{0, 65};
 constexpr Vec2 TOUCH_AREA_SIZE{280, 350};
 
-SlotView::Looks AddLooks(GameObject& half) {
+SlotView::Looks addLooks(GameObject& half) {
     return {.Active = &half.AddChild("Active").Hidden(),
             .Locked = &half.AddChild("Locked").Hidden(),
             .Unlocked = &half.AddChild("Unlocked").Hidden(),
             .Edit = &half.AddChild("Edit").Hidden()};
 }
 
-InactiveSlotView& AddPriceTag(GameObject& overlay, int slotId, Color fill, Color ink) {
+InactiveSlotView& addPriceTag(GameObject& overlay, int slotId, Color fill, Color ink) {
     GameObject& tag = AddPill(overlay, {{0, -72}, {240, 66}, "ActivationCost"}, fill, 5).Object();
     auto& view = overlay.Add<InactiveSlotView>(slotId);
     view.ActivationCost =
@@ -40,13 +40,13 @@ InactiveSlotView& AddPriceTag(GameObject& overlay, int slotId, Color fill, Color
     return view;
 }
 
-void BuildLockedLook(const SlotView& slot) {
+void buildLockedLook(const SlotView& slot) {
     AddSlotBase(*slot.Ingame.Locked).Object().Alpha = 0.5F;
     AddImage(*slot.Overlay.Locked, {{0, 42}, {96, 96}, "Lock"}, "lock");
-    AddPriceTag(*slot.Overlay.Locked, slot.Id, Palette::UNAVAILABLE, Palette::SOFT_INK);
+    addPriceTag(*slot.Overlay.Locked, slot.Id, Palette::UNAVAILABLE, Palette::SOFT_INK);
 }
 
-void BuildUnlockedLook(const SlotView& slot) {
+void buildUnlockedLook(const SlotView& slot) {
     GameObject& world = *slot.Ingame.Unlocked;
     AddRays(world, {{0, 80}, {340, 340}}, Palette::WHITE);
     AddSlotBase(world);
@@ -57,26 +57,26 @@ void BuildUnlockedLook(const SlotView& slot) {
     MakeFloat(plus, 16, 1.3F);
     AddTwinkles(overlay, {{0, 80}, {220, 160}});
     PopIn(overlay.Add<Animator>().Add("ShowUp"), plus);
-    AddPriceTag(overlay, slot.Id, Palette::PANEL, Palette::INK).SlotBase =
+    addPriceTag(overlay, slot.Id, Palette::PANEL, Palette::INK).SlotBase =
         &world.Add<UnlockedSlotBaseView>(*slot.TouchArea);
 }
 
-void BuildSlot(GameView& view, int id) {
+void buildSlot(GameView& view, int id) {
     const std::string number = std::to_string(id);
     GameObject& world = view.SlotsGO->AddChild("SlotIngame_" + number).At(Board::SLOTS[id]);
     GameObject& overlay = view.SlotsUIGO->AddChild("SlotOverlay_" + number).At(Board::SLOTS[id]);
 
     auto& slot = overlay.Add<SlotView>(id);
     slot.IngameGO = &world;
-    slot.Ingame = AddLooks(world);
-    slot.Overlay = AddLooks(overlay);
+    slot.Ingame = addLooks(world);
+    slot.Overlay = addLooks(overlay);
     slot.TouchArea =
         &AddObject(world, {TOUCH_AREA_CENTRE, TOUCH_AREA_SIZE, "Slot_" + number}).Add<Collider>();
 
     slot.IngameActiveView = &BuildActiveSlotIngame(*slot.Ingame.Active, id);
     slot.ActiveView = &BuildActiveSlotOverlay(*slot.Overlay.Active, id);
-    BuildLockedLook(slot);
-    BuildUnlockedLook(slot);
+    buildLockedLook(slot);
+    buildUnlockedLook(slot);
     AddImage(*slot.Ingame.Edit, {{0, 40}, {560, 560}}, "glow", Palette::WHITE.WithAlpha(0.8F));
     slot.EditView = &BuildEditPanel(*slot.Overlay.Edit, id);
     view.SlotsView.push_back(&slot);
@@ -88,7 +88,7 @@ void BuildSlots(GameView& view) {
     view.Object().Add<SlotFeedbackView>();
     view.SlotsUIGO->Add<SlotsUIView>();
     BuildEditMode(view);
-    for (int id = 0; id < GameRules::NumSlots; ++id) BuildSlot(view, id);
+    for (int id = 0; id < GameRules::NumSlots; ++id) buildSlot(view, id);
     BuildSwipeTrails(view);
     BuildCollectPools(view);
 }

@@ -18,7 +18,7 @@ struct Dial {
     GameObject& MinuteHand;
 };
 
-Dial AddDial(GameObject& parent) {
+Dial addDial(GameObject& parent) {
     GameObject& face = AddImage(parent, {}, "clock_face").Object();
     const Dial dial{face, AddImage(face, {}, "clock_hand_hour").Object(),
                     AddImage(face, {}, "clock_hand_minute").Object()};
@@ -26,7 +26,7 @@ Dial AddDial(GameObject& parent) {
     return dial;
 }
 
-void AddClockMotion(Animator& animator, const Dial& dial, GameObject& glow) {
+void addClockMotion(Animator& animator, const Dial& dial, GameObject& glow) {
     constexpr float ROUND = 4;
     animator.Add(ClockView::INACTIVE_ANIMATION_STATE)
         .Keys(glow, Channel::Alpha, {{0, 0}})
@@ -39,24 +39,24 @@ void AddClockMotion(Animator& animator, const Dial& dial, GameObject& glow) {
         .Looping();
 }
 
-GameObject& BuildWallClock(GameObject& room) {
+GameObject& buildWallClock(GameObject& room) {
     GameObject& clock = AddObject(room, {Board::CLOCK, CLOCK_SIZE, "Clock"});
     GameObject& glow = AddImage(clock, {{}, CLOCK_SIZE * 1.9F}, "glow", Palette::COIN).Object();
     auto& view = clock.Add<ClockView>();
     view.TapArea = &clock.Add<Collider>(Collider::Shape::Round);
     view.Motion = &clock.Add<Animator>();
-    AddClockMotion(*view.Motion, AddDial(clock), glow);
+    addClockMotion(*view.Motion, addDial(clock), glow);
     AddObjectHint(clock, {0, -112}, ObjectHintView::CLOCK_KEY);
     return clock;
 }
 
-Animator& BuildTimeRewindIndicator(GameObject& overlay) {
+Animator& buildTimeRewindIndicator(GameObject& overlay) {
     constexpr float WHIRL = 1.5F;
     constexpr float END = 1.8F;
     GameObject& root = AddObject(overlay, {{}, {}, "TimeRewindIndicator"}).Hidden();
     AddRays(root, {{}, {900, 900}}, Palette::CRYSTAL);
     ParticleSystem& sparkles = AddSparkleBurst(root, {{}, {300, 300}});
-    const Dial dial = AddDial(root);
+    const Dial dial = addDial(root);
     dial.Face.Zoomed(2.4F);
     GameObject& arrows = AddImage(root, {{0, -220}, {200, 200}}, "rewind").Object();
 
@@ -75,7 +75,7 @@ Animator& BuildTimeRewindIndicator(GameObject& overlay) {
 }  // namespace
 
 void BuildClock(GameView& view) {
-    GameObject& clock = BuildWallClock(*view.BGGO);
+    GameObject& clock = buildWallClock(*view.BGGO);
     AddObject(*view.BoardUIGO, {Board::CLOCK, CLOCK_SIZE, "ClockUI"}).Add<ClockUI>().Clock = &clock;
-    view.TimeRewindIndicator = &BuildTimeRewindIndicator(*view.OverlayGO);
+    view.TimeRewindIndicator = &buildTimeRewindIndicator(*view.OverlayGO);
 }

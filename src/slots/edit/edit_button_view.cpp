@@ -9,7 +9,7 @@ namespace {
 constexpr float MAX_SHINE_DELAY_REGULAR = 20;
 constexpr float MAX_SHINE_DELAY_ATTENTION = 3;
 
-float ShineDelayAt(TutorialSteps step) {
+float shineDelayAt(TutorialSteps step) {
     using enum TutorialSteps;
     const bool needsUnits = step == OpenEditMode || step == Get30Coins || step == Get700Coins ||
                             step == Get1MCoins || step == Get21MCoins;
@@ -33,7 +33,7 @@ void EditButtonView::OnUpdate(float deltaTime) {
     if (isWanted() != IsDisplayed()) return SlidingView::OnUpdate(deltaTime);
 
     _timeSinceLastShine += deltaTime;
-    if (_timeSinceLastShine < ShineDelayAt(Model().CurrentTutorialStep)) return;
+    if (_timeSinceLastShine < shineDelayAt(Model().CurrentTutorialStep)) return;
     _timeSinceLastShine = 0;
     if (IsDisplayed() && !_switch.IsOn()) animator().Play("shine_single");
 }

@@ -18,7 +18,7 @@ constexpr Color AFFORDABLE_PRICE_COLOR{1, 1, 1};
 constexpr Color UNAFFORDABLE_PRICE_COLOR{0.82F, 0.82F, 0.82F};
 
 // The share of the way from the last milestone to the next; full once there is no next.
-float MilestoneProgress(const SlotModel& slot) {
+float milestoneProgress(const SlotModel& slot) {
     const int units = slot.NumUnits + slot.NumUnitsBonus;
     int last = 0;
     for (const UnitNuberBonusData& milestone : slot.UnitNumberBonuses) {
@@ -58,7 +58,7 @@ void EditSlotView::updateSlot() {
     if (!IsEnabled()) return;
     const SlotModel& slot = Model().Slots[Id];
     UnitsNumber->SetInteger(slot.NumUnits);
-    SlotLevelProgress->FillAmount = MilestoneProgress(slot);
+    SlotLevelProgress->FillAmount = milestoneProgress(slot);
 
     const bool isMax = _editMode == EditMultiplierMode::max;
     const bool affordable = isMax ? showMaxPrice(slot) : showFixedPrice(slot);

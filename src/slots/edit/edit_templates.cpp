@@ -19,7 +19,7 @@ constexpr Color VEIL_COLOR = Color::Hex(0x5d4a9c).WithAlpha(0.5F);
 constexpr Vec2 VEIL_SIZE{6000, 6000};
 constexpr Vec2 SELECTOR_AWAY{0, -250};
 
-GameObject& AddEditModeHint(GameObject& parent) {
+GameObject& addEditModeHint(GameObject& parent) {
     GameObject& hint = AddObject(parent, {{0, 92}, {}, "EditModeHint"}).Hidden();
     AddPill(hint, {{}, {1180, 84}}, Palette::INK.WithAlpha(0.75F), 0);
     AddLabel(hint, {{}, {1110, 70}}, TextStyles::FIGURE.Sized(40).Colored(Palette::WHITE), "EditMode.Hint");
@@ -27,7 +27,7 @@ GameObject& AddEditModeHint(GameObject& parent) {
     return hint;
 }
 
-void AddMultiplierSelector(GameObject& hud) {
+void addMultiplierSelector(GameObject& hud) {
     const Spot place{{102, 108}, {164, 172}, "EditMultiplierButton", Anchors::BOTTOM_LEFT};
     const PlainButton<> button = AddPlainButton(hud, place, Faces::BLUE);
     AddLabel(button.Face, {{0, 44}, {140, 40}}, TextStyles::CAPTION.Sized(30).OneLine(), "EditMode.Buy");
@@ -42,7 +42,7 @@ void AddMultiplierSelector(GameObject& hud) {
     view.Multiplier = &AddText(button.Face, {{0, -14}, {122, 70}, "Multiplier"}, TextStyles::TITLE);
 }
 
-void AddBuyButton(EditSlotView& view, GameObject& card) {
+void addBuyButton(EditSlotView& view, GameObject& card) {
     const std::string name = "EditSlot_" + std::to_string(view.Id);
     const auto button = AddPlainButton<SwipeHold>(card, {{0, -98}, {280, 110}, name}, Faces::GREEN);
     const Amount price =
@@ -66,7 +66,7 @@ void AddBuyButton(EditSlotView& view, GameObject& card) {
                                                    .EndScale = 0.6F});
 }
 
-Animator& AddPanelMotion(const EditSlotView& view, GameObject& card) {
+Animator& addPanelMotion(const EditSlotView& view, GameObject& card) {
     GameObject& icon = *view.AnimaIconContainerGO;
     auto& animator = card.Add<Animator>();
     PopIn(animator.Add("ShowUp"), card, 0.25F, 0.015F * static_cast<float>(view.Id));
@@ -81,9 +81,9 @@ Animator& AddPanelMotion(const EditSlotView& view, GameObject& card) {
 
 void BuildEditMode(GameView& view) {
     AddImage(*view.SlotsGO, {{}, VEIL_SIZE, "EditTint"}, {}, VEIL_COLOR).Object().Add<TintView>();
-    view.EditModeHintGO = &AddEditModeHint(*view.BoardUIGO);
+    view.EditModeHintGO = &addEditModeHint(*view.BoardUIGO);
     view.EditButton->Object().Add<EditButtonView>(*view.EditButton);
-    AddMultiplierSelector(*view.HudGO);
+    addMultiplierSelector(*view.HudGO);
 }
 
 EditSlotView& BuildEditPanel(GameObject& root, int slotId) {
@@ -94,8 +94,8 @@ EditSlotView& BuildEditPanel(GameObject& root, int slotId) {
     AddLabel(card, {{68, 116}, {140, 40}}, TextStyles::CAPTION.Sized(28).OneLine(), "EditMode.Units");
     view.UnitsNumber = &AddValue(card, {{68, 58}, {130, 70}, "Units"}, TextStyles::FIGURE.Sized(60));
     view.SlotLevelProgress = &AddProgressBar(card, {{0, -22}, {276, 30}, "Milestone"}, Palette::COIN);
-    AddBuyButton(view, card);
-    view.BuyNextItem->Panel = &AddPanelMotion(view, card);
+    addBuyButton(view, card);
+    view.BuyNextItem->Panel = &addPanelMotion(view, card);
     return view;
 }
 

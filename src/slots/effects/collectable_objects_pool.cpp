@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 FLYING_OBJECT_SIZE{72, 72};
 constexpr double ARRIVAL_SOUND_DELAY = 0.25;
 
-int JitterBetween(int least, int most) {
+int jitterBetween(int least, int most) {
     return std::min(most, static_cast<int>(Jitter(static_cast<float>(least), static_cast<float>(most + 1))));
 }
 
@@ -24,7 +24,7 @@ void CollectableObjectsPool::OnCreate() {
 
 void CollectableObjectsPool::AnimateCollectableObject(Vec2 screenPoint) {
     if (!IsEnabled()) return;
-    const int count = JitterBetween(_settings.MinCollectObjectsAmount, _settings.MaxCollectObjectsAmount);
+    const int count = jitterBetween(_settings.MinCollectObjectsAmount, _settings.MaxCollectObjectsAmount);
     Vec2 start = Object().Place().ToScreen.Invert(screenPoint);
     for (int i = 0; i < count; ++i) {
         CollectableObject* object = freeObject();

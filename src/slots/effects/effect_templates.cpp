@@ -9,7 +9,7 @@
 namespace {
 
 // Beside the icon rather than in it, since that pulses.
-CollectableObjectsPool* AddPoolAt(const GameObject& icon, const CollectableObjectsPool::Settings& settings) {
+CollectableObjectsPool* addPoolAt(const GameObject& icon, const CollectableObjectsPool::Settings& settings) {
     return &AddObject(*icon.Parent(), {icon.Position, {}, {}, icon.Anchor})
                 .Add<CollectableObjectsPool>(settings);
 }
@@ -36,13 +36,13 @@ void BuildSwipeTrails(GameView& view) {
 }
 
 void BuildCollectPools(GameView& view) {
-    view.CoinsPool = AddPoolAt(*view.SoftCounter.Icon, {.Picture = "coin",
+    view.CoinsPool = addPoolAt(*view.SoftCounter.Icon, {.Picture = "coin",
                                                         .Sound = Sounds::COINS_ARRIVE,
                                                         .MinCollectObjectsAmount = 2,
                                                         .MaxCollectObjectsAmount = 4,
                                                         .MaxStartPosOffset = {80, 50},
                                                         .PooledObjectsAmount = 30});
-    view.StarsPool = AddPoolAt(*view.PlayerLevelContainerGO->Find("Star"), {.Picture = "star",
+    view.StarsPool = addPoolAt(*view.PlayerLevelContainerGO->Find("Star"), {.Picture = "star",
                                                                             .Sound = Sounds::STAR_ARRIVES,
                                                                             .MinCollectObjectsAmount = 3,
                                                                             .MaxCollectObjectsAmount = 5,

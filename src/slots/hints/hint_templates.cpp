@@ -26,7 +26,7 @@ constexpr ToastDesign TOASTS[] = {
     {"PermanentMultiplierHint", "infinity", Palette::COIN},
 };
 
-void BuildToast(GameObject& root, const ToastDesign& design) {
+void buildToast(GameObject& root, const ToastDesign& design) {
     auto& view = root.Hidden().Add<SlotHintView>();
     GameObject& plate = AddPill(root, {{200, 0}, {380, 84}}, Palette::Pale(design.Tint, 0.62F), 5).Object();
     view.Icon = &AddImage(plate, {{34, 3}, {100, 100}, "Icon", Anchors::LEFT}, design.Icon);
@@ -53,5 +53,5 @@ void BuildSlotHints(GameView& view) {
 
 void RegisterHintTemplates(Templates& templates) {
     for (const ToastDesign& design : TOASTS)
-        templates.Register(design.Name, [&design](GameObject& root) { BuildToast(root, design); });
+        templates.Register(design.Name, [&design](GameObject& root) { buildToast(root, design); });
 }

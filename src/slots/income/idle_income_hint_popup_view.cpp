@@ -7,7 +7,7 @@
 
 namespace {
 
-void ListBonus(ValueText& figure, bool isInForce, float multiplier) {
+void listBonus(ValueText& figure, bool isInForce, float multiplier) {
     figure.SetDecimal(multiplier);
     figure.Object().Parent()->SetActive(isInForce);
 }
@@ -24,9 +24,9 @@ void IdleIncomeHintPopupView::listBonuses() const {
     const GameModel& model = Model();
     const HotOfferData& idle = model.HotOffers.at(static_cast<int>(HotOffers::hot_offer_idle));
     const HotOfferData& club = model.HotOffers.at(static_cast<int>(HotOffers::hot_offer_subscription));
-    ListBonus(*LongTermBoost, model.IslongTermBonusActive,
+    listBonus(*LongTermBoost, model.IslongTermBonusActive,
               model.LongTermBonusMultiplier * model.AdditionalLongTermBoostMultiplier);
-    ListBonus(*IdleIncomeBonusMultiplier, idle.IsUsed, idle.IdleMultiplier);
-    ListBonus(*SubscriptionMultiplier, model.IsSubscriptionActive, club.IdleMultiplier);
+    listBonus(*IdleIncomeBonusMultiplier, idle.IsUsed, idle.IdleMultiplier);
+    listBonus(*SubscriptionMultiplier, model.IsSubscriptionActive, club.IdleMultiplier);
     BonusesGO->SetActive(model.IslongTermBonusActive || idle.IsUsed || model.IsSubscriptionActive);
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
-void AddIdleIncomeText(GameObject& parent, Vec2 size, const TextStyle& style) {
+void addIdleIncomeText(GameObject& parent, Vec2 size, const TextStyle& style) {
     TextLocalization& label = AddLabel(parent, {{}, size, "Speed"}, style);
     label.Object().Add<IdleIncomeSpeedView>(label);
 }
 
-void BuildIdleIncomeHintPopup(GameObject& root) {
+void buildIdleIncomeHintPopup(GameObject& root) {
     constexpr float WIDTH = 840;
     auto& view = BuildPopup<IdleIncomeHintPopupView>(root, {.Title = "IdleIncome.Title",
                                                             .Picture = "income_picture",
@@ -29,7 +29,7 @@ void BuildIdleIncomeHintPopup(GameObject& root) {
 
     GameObject& speed = AddRow(column, {{}, {WIDTH, 120}}, 20);
     AddImage(speed, {{}, {104, 104}}, "coin");
-    AddIdleIncomeText(speed, {640, 100}, TextStyles::FIGURE.Sized(72));
+    addIdleIncomeText(speed, {640, 100}, TextStyles::FIGURE.Sized(72));
 
     view.BonusesGO = &AddColumn(column, {{}, {}, "Bonuses"}, 12);
     const auto addBonus = [&view](std::string_view name, std::string_view icon, std::string_view key) {
@@ -40,7 +40,7 @@ void BuildIdleIncomeHintPopup(GameObject& root) {
     view.SubscriptionMultiplier = addBonus("Subscription", "crown", "IdleIncome.Subscription");
 }
 
-void BuildTimeSkipPopup(GameObject& root) {
+void buildTimeSkipPopup(GameObject& root) {
     auto& view = BuildPopup<SkipTimePopupView>(root, {.Title = "TimeSkip.Title",
                                                       .Picture = "time_picture",
                                                       .Message = "TimeSkip.Text",
@@ -57,11 +57,11 @@ void BuildTimeSkipPopup(GameObject& root) {
 void BuildIdleIncomeSpeed(GameView& view) {
     GameObject& root = *view.IdleIncomeSpeedGO;
     GameObject& pill = AddPill(root, {{}, {260, 44}}, Palette::INK.WithAlpha(0.78F), 0).Object();
-    AddIdleIncomeText(pill, {236, 42}, TextStyles::FIGURE.Sized(29).Colored(Palette::WHITE));
+    addIdleIncomeText(pill, {236, 42}, TextStyles::FIGURE.Sized(29).Colored(Palette::WHITE));
     root.Add<Button>(&pill).OnClick.Add(view, [] { Broadcast(GameEvents::SHOW_IDLE_INCOME_HINT); });
 }
 
 void RegisterIncomeTemplates(Templates& templates) {
-    templates.Register("IdleIncomeHintPopup", BuildIdleIncomeHintPopup);
-    templates.Register("TimeSkipPopup", BuildTimeSkipPopup);
+    templates.Register("IdleIncomeHintPopup", buildIdleIncomeHintPopup);
+    templates.Register("TimeSkipPopup", buildTimeSkipPopup);
 }

@@ -14,7 +14,7 @@ constexpr int POPPING_COINS = 6;
 // The second of a pair is the mirror image of the first.
 constexpr Vec2 MIRRORS[] = {{1, 1}, {-1, 1}};
 
-ChargerView& AddChargeGlow(GameObject& root) {
+ChargerView& addChargeGlow(GameObject& root) {
     GameObject& glow = AddObject(root, {BODY_CENTRE, {}, "Charger"}).Hidden();
     auto& charger = glow.Add<ChargerView>();
     for (const Vec2 mirror : MIRRORS) {
@@ -25,7 +25,7 @@ ChargerView& AddChargeGlow(GameObject& root) {
     return charger;
 }
 
-void AddChargeDial(GameObject& root, ChargerView& charger) {
+void addChargeDial(GameObject& root, ChargerView& charger) {
     charger.Particles = &AddObject(root, {BODY_CENTRE})
                              .Hidden()
                              .Add<ParticleSystem>(ParticleSettings{.Pictures = {"sparkle"},
@@ -54,7 +54,7 @@ void AddChargeDial(GameObject& root, ChargerView& charger) {
         .Keys(dial, Channel::Scale, {{0, 1}, {0.15F, 1.6F}, {0.5F, 1, Ease::OutBack}});
 }
 
-void AddAnimalContainer(ActiveSlotIngameView& view) {
+void addAnimalContainer(ActiveSlotIngameView& view) {
     GameObject& container = view.Object().AddChild("Animal");
     view.Animal = &container.Add<AnimalView>();
     view.AnimalContainer = &container.Add<Animator>();
@@ -65,7 +65,7 @@ void AddAnimalContainer(ActiveSlotIngameView& view) {
         .Keys(container, Channel::ScaleY, {{0, 1}, {0.06F, 0.75F}, {0.2F, 1.1F}, {0.38F, 0}});
 }
 
-CoinAnimationConrtainerView& AddPoppingCoins(GameObject& root) {
+CoinAnimationConrtainerView& addPoppingCoins(GameObject& root) {
     constexpr float END = CoinAnimationConrtainerView::ANIMATION_TIME;
     auto& coins = root.AddChild().Add<CoinAnimationConrtainerView>();
     for (int i = 0; i < POPPING_COINS; ++i) {
@@ -93,11 +93,11 @@ Image& AddSlotBase(GameObject& parent) {
 
 ActiveSlotIngameView& BuildActiveSlotIngame(GameObject& root, int slotId) {
     auto& view = root.Add<ActiveSlotIngameView>(slotId);
-    view.Charger = &AddChargeGlow(root);
+    view.Charger = &addChargeGlow(root);
     view.Base = &AddSlotBase(root);
-    AddAnimalContainer(view);
-    AddChargeDial(root, *view.Charger);
-    view.CoinAnimations = &AddPoppingCoins(root);
+    addAnimalContainer(view);
+    addChargeDial(root, *view.Charger);
+    view.CoinAnimations = &addPoppingCoins(root);
     view.WelcomeParticles = &AddSparkleBurst(root, {BODY_CENTRE});
 
     // The puff outlasts this look, which goes with the animal.

@@ -11,30 +11,30 @@ constexpr float FIGURE_SIZE = 250;
 constexpr float FEET_Y = -22;
 
 // The body keeps its volume: what it loses in height it gains in width.
-Animation& Squash(Animation& state, GameObject& body, const std::vector<Keyframe>& heights) {
+Animation& squash(Animation& state, GameObject& body, const std::vector<Keyframe>& heights) {
     std::vector<Keyframe> widths = heights;
     for (Keyframe& key : widths) key.Value = 1 + (1 - key.Value) * 0.7F;
     return state.Keys(body, Channel::ScaleY, heights).Keys(body, Channel::ScaleX, std::move(widths));
 }
 
-void Hop(Animation& state, GameObject& body) {
-    Squash(state, body, {{0, 1}, {0.14F, 0.9F}, {0.26F, 1.07F}, {0.46F, 1}, {0.54F, 0.92F}, {0.75F, 1}})
+void hop(Animation& state, GameObject& body) {
+    squash(state, body, {{0, 1}, {0.14F, 0.9F}, {0.26F, 1.07F}, {0.46F, 1}, {0.54F, 0.92F}, {0.75F, 1}})
         .Keys(body, Channel::Y, {{0.16F, 0}, {0.32F, 30, Ease::OutQuad}, {0.48F, 0, Ease::InQuad}});
 }
 
-void Wag(Animation& state, GameObject& body) {
+void wag(Animation& state, GameObject& body) {
     state.Keys(body, Channel::Rotation, {{0, 0}, {0.15F, 5}, {0.37F, -5}, {0.59F, 4}, {0.8F, -2}, {1, 0}});
 }
 
-void Stretch(Animation& state, GameObject& body) {
-    Squash(state, body, {{0, 1}, {0.2F, 0.95F}, {0.6F, 1.1F}, {0.85F, 1.1F}, {1.05F, 0.95F}, {1.25F, 1}});
+void stretch(Animation& state, GameObject& body) {
+    squash(state, body, {{0, 1}, {0.2F, 0.95F}, {0.6F, 1.1F}, {0.85F, 1.1F}, {1.05F, 0.95F}, {1.25F, 1}});
 }
 
-void Wonder(Animation& state, GameObject& body) {
+void wonder(Animation& state, GameObject& body) {
     state.Keys(body, Channel::Rotation, {{0, 0}, {0.3F, -7, Ease::OutBack}, {0.9F, -7}, {1.2F, 0}});
 }
 
-void Patter(Animation& state, GameObject& body) {
+void patter(Animation& state, GameObject& body) {
     state
         .Keys(body, Channel::Y,
               {{0, 0}, {0.12F, 11}, {0.24F, 0}, {0.36F, 11}, {0.48F, 0}, {0.6F, 7}, {0.72F, 0}})
@@ -42,7 +42,7 @@ void Patter(Animation& state, GameObject& body) {
 }
 
 // Neighbours never share one.
-constexpr std::array HABITS{Stretch, Wag, Hop, Patter, Wonder};
+constexpr std::array HABITS{stretch, wag, hop, patter, wonder};
 
 }  // namespace
 
@@ -56,12 +56,12 @@ void BuildAnimal(GameObject& root, int animalId) {
     const float delay = Jitter(0, 0.12F);
     const float breath = Jitter(1.7F, 2.6F);
     PopIn(animator.Add("ShowUp"), body, 0.35F, delay).Then("Idle");
-    Squash(animator.Add("Idle"), body, {{0, 1}, {breath / 2, 1.035F}, {breath, 1}})
+    squash(animator.Add("Idle"), body, {{0, 1}, {breath / 2, 1.035F}, {breath, 1}})
         .Looping()
         .On("MakeRareMove", "RareMove");
     HABITS[animalId % HABITS.size()](animator.Add("RareMove").Then("Idle"), body);
-    Squash(animator.Add("Stroke"), body, {{0, 1}, {0.06F, 0.9F}, {0.18F, 1.03F}, {0.3F, 1}}).Then("Idle");
-    Squash(animator.Add("Tap"), body,
+    squash(animator.Add("Stroke"), body, {{0, 1}, {0.06F, 0.9F}, {0.18F, 1.03F}, {0.3F, 1}}).Then("Idle");
+    squash(animator.Add("Tap"), body,
            {{0, 0.92F}, {0.05F, 0.76F}, {0.17F, 1.14F}, {0.33F, 0.94F}, {0.45F, 1}})
         .Keys(body, Channel::Y, {{0.07F, 0}, {0.19F, 24, Ease::OutQuad}, {0.31F, 0, Ease::InQuad}})
         .Then("Idle");

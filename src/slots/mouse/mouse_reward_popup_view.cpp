@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string_view PictureOfReward(Currencies reward) {
+std::string_view pictureOfReward(Currencies reward) {
     switch (reward) {
         case Currencies::Reset: return "heart";
         case Currencies::Hard: return "crystal";
@@ -19,7 +19,7 @@ std::string_view PictureOfReward(Currencies reward) {
 
 void MouseRewardPopupView::ShowMessage() {
     const MouseModel& mouse = Model().Mouse;
-    RewardImg->SetPicture(PictureOfReward(mouse.QuickCurrentRewardType));
+    RewardImg->SetPicture(pictureOfReward(mouse.QuickCurrentRewardType));
     RewardTxt->SetAmount(mouse.QuickCurrentRewardValue);
     show();
 }

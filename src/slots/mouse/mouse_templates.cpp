@@ -23,7 +23,7 @@ struct Waypoint {
     Vec2 Place;
 };
 
-void MakeScurry(GameObject& figure, float stride) {
+void makeScurry(GameObject& figure, float stride) {
     figure.Add<Animator>()
         .Add("Scurry")
         .Keys(figure, Channel::Y, {{0, 0}, {stride / 2, 12, Ease::OutQuad}, {stride, 0, Ease::InQuad}})
@@ -32,18 +32,18 @@ void MakeScurry(GameObject& figure, float stride) {
         .Looping();
 }
 
-GameObject& AddCritter(GameObject& parent, MouseView::Critter& critter, std::string_view name,
+GameObject& addCritter(GameObject& parent, MouseView::Critter& critter, std::string_view name,
                        std::string_view picture, float stride) {
     GameObject& body = AddObject(parent, {{}, CATCH_SIZE, name}).Hidden();
     critter.Body = &body.Add<Collider>(Collider::Shape::Round);
     critter.Motion = &body.Add<Animator>();
     AddImage(body, {{10, -56}, {190, 50}}, "glow", Palette::INK.WithAlpha(0.5F)).KeepsProportions = false;
-    MakeScurry(AddImage(body, {}, picture).Object(), stride);
+    makeScurry(AddImage(body, {}, picture).Object(), stride);
     return body;
 }
 
 // The mouse darts from point to point, and always looks where it is going.
-void AddRun(MouseView::Critter& critter, const std::vector<Waypoint>& path) {
+void addRun(MouseView::Critter& critter, const std::vector<Waypoint>& path) {
     std::vector<Keyframe> x;
     std::vector<Keyframe> y;
     std::vector<Keyframe> facing;
@@ -62,20 +62,20 @@ void AddRun(MouseView::Critter& critter, const std::vector<Waypoint>& path) {
         .Keys(body, Channel::ScaleX, facing);
 }
 
-void AddMouse(GameObject& parent, MouseView::Critter& mouse) {
-    AddCritter(parent, mouse, "Mouse", "mouse", 0.24F);
-    AddRun(mouse, {{0, {-OUTSIDE, MIDDLE_LANE}},
+void addMouse(GameObject& parent, MouseView::Critter& mouse) {
+    addCritter(parent, mouse, "Mouse", "mouse", 0.24F);
+    addRun(mouse, {{0, {-OUTSIDE, MIDDLE_LANE}},
                    {2.4F, {-510, MIDDLE_LANE}},
                    {3, {-510, MIDDLE_LANE}},
                    {4.8F, {170, MIDDLE_LANE}},
                    {5.4F, {170, MIDDLE_LANE}},
                    {8, {OUTSIDE, MIDDLE_LANE}}});
-    AddRun(mouse, {{0, {OUTSIDE, FRONT_LANE}},
+    addRun(mouse, {{0, {OUTSIDE, FRONT_LANE}},
                    {3, {170, FRONT_LANE}},
                    {3.8F, {170, FRONT_LANE}},
                    {5.5F, {-510, FRONT_LANE}},
                    {7.5F, {-OUTSIDE, FRONT_LANE}}});
-    AddRun(mouse, {{0, {OUTSIDE, MIDDLE_LANE}},
+    addRun(mouse, {{0, {OUTSIDE, MIDDLE_LANE}},
                    {3.2F, {-170, MIDDLE_LANE}},
                    {4, {-170, MIDDLE_LANE}},
                    {5.6F, {510, FRONT_LANE}},
@@ -83,21 +83,21 @@ void AddMouse(GameObject& parent, MouseView::Critter& mouse) {
                    {8, {OUTSIDE, FRONT_LANE}}});
 }
 
-void AddQuickMouse(GameObject& parent, MouseView::Critter& mouse) {
-    AddTwinkles(AddCritter(parent, mouse, "QuickMouse", "quick_mouse", 0.15F), {{-50, 10}, {220, 130}});
-    AddRun(mouse, {{0, {-OUTSIDE, FRONT_LANE}},
+void addQuickMouse(GameObject& parent, MouseView::Critter& mouse) {
+    AddTwinkles(addCritter(parent, mouse, "QuickMouse", "quick_mouse", 0.15F), {{-50, 10}, {220, 130}});
+    addRun(mouse, {{0, {-OUTSIDE, FRONT_LANE}},
                    {1.4F, {-510, FRONT_LANE}},
                    {2.5F, {170, MIDDLE_LANE}},
                    {3, {170, MIDDLE_LANE}},
                    {4.6F, {OUTSIDE, MIDDLE_LANE}}});
-    AddRun(mouse, {{0, {OUTSIDE, MIDDLE_LANE}},
+    addRun(mouse, {{0, {OUTSIDE, MIDDLE_LANE}},
                    {1.8F, {-170, MIDDLE_LANE}},
                    {2.8F, {510, FRONT_LANE}},
                    {3.2F, {510, FRONT_LANE}},
                    {5.2F, {-OUTSIDE, FRONT_LANE}}});
 }
 
-void BuildMouseRewardPopup(GameObject& root) {
+void buildMouseRewardPopup(GameObject& root) {
     auto& view = BuildPopup<MouseRewardPopupView>(root, {.Title = "Mouse.Title",
                                                          .Picture = "mouse_gift",
                                                          .Message = "Mouse.Text",
@@ -118,11 +118,11 @@ void BuildMouseRewardPopup(GameObject& root) {
 void BuildMice(GameView& view) {
     GameObject& root = view.ForegroundGO->AddChild();
     auto& mice = root.Add<MouseView>();
-    AddMouse(root, mice.Mouse);
-    AddQuickMouse(root, mice.QuickMouse);
+    addMouse(root, mice.Mouse);
+    addQuickMouse(root, mice.QuickMouse);
     mice.PuffParticles = &AddPuff(root, {});
 }
 
 void RegisterMouseTemplates(Templates& templates) {
-    templates.Register("MouseRewardPopup", BuildMouseRewardPopup);
+    templates.Register("MouseRewardPopup", buildMouseRewardPopup);
 }

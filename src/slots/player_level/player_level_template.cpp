@@ -8,7 +8,7 @@
 
 namespace {
 
-PlayerLevelView& BuildRank(GameObject& widget) {
+PlayerLevelView& buildRank(GameObject& widget) {
     auto& view = widget.Add<PlayerLevelView>();
     widget.Add<Button>().OnClick.Add(view, &PlayerLevelView::OnRankPressed);
 
@@ -24,7 +24,7 @@ PlayerLevelView& BuildRank(GameObject& widget) {
 }
 
 // It drops in under the counters, on the side that the other toasts leave free.
-LevelUpHintView& BuildLevelUpHint(GameObject& container) {
+LevelUpHintView& buildLevelUpHint(GameObject& container) {
     GameObject& root = AddObject(container, {{-235, -118}, {}, "LevelUpHint"}).Hidden();
     auto& view = root.Add<LevelUpHintView>();
     GameObject& plate =
@@ -50,9 +50,9 @@ LevelUpHintView& BuildLevelUpHint(GameObject& container) {
 }  // namespace
 
 void BuildPlayerLevel(GameView& view) {
-    view.PlayerLevel = &BuildRank(*view.PlayerLevelContainerGO);
+    view.PlayerLevel = &buildRank(*view.PlayerLevelContainerGO);
 
     GameObject& container = AddObject(*view.OverlayGO, {{-190, -130}, {}, {}, Anchors::TOP_RIGHT});
-    view.LevelUpHint = &BuildLevelUpHint(container);
+    view.LevelUpHint = &buildLevelUpHint(container);
     view.ScaledWithPopups.push_back(&container);
 }

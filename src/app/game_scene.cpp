@@ -74,10 +74,10 @@ void BuildGameScene(Scene& scene) {
     controllers.Add<HotOfferController>();
     game.Controller = &controllers.Add<GameController>();
     controllers.Add<NotificationsController>();
-    controllers.Add<AnalyticsController>();
     controllers.Add<CloudController>();
     controllers.Add<DailyRewardsController>();
     controllers.Add<DailyTasksController>();
+    controllers.Add<AnalyticsController>();
 
     game.Model = &root.AddChild("Model").Add<GameModel>();
 }

@@ -26,6 +26,10 @@ void RegisterAnimalPictures() {
     }
 }
 
+int DrawnAnimalCount() {
+    return static_cast<int>(std::size(DRAWINGS));
+}
+
 std::string AnimalIcon(int animalId) {
     return "unit_icon_" + std::to_string(animalId);
 }

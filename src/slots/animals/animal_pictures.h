@@ -9,6 +9,8 @@
 // "lottery_unit_icon_" and "edit_mode_unit_icon_", each followed by the animal's id.
 void RegisterAnimalPictures();
 
+int DrawnAnimalCount();
+
 std::string AnimalIcon(int animalId);
 std::string AnimalLotteryIcon(int animalId);
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int ANIMAL_KINDS = 27;
-
 // From the top of the animal's head to the figures under its base.
 constexpr Vec2 TOUCH_AREA_CENTRE{0, 65};
 constexpr Vec2 TOUCH_AREA_SIZE{280, 350};
@@ -94,7 +92,7 @@ void BuildSlots(GameView& view) {
 }
 
 void RegisterSlotTemplates(Templates& templates) {
-    for (int id = 0; id < ANIMAL_KINDS; ++id) {
+    for (int id = 0; id < DrawnAnimalCount(); ++id) {
         const std::string number = std::to_string(id);
         templates.Register("unit_prefab_" + number, [id](GameObject& root) { BuildAnimal(root, id); });
         templates.Register("edit_mode_unit_icon_" + number,

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
-#include "platform/system/device.h"
+#include "core/utility_helper.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
@@ -42,5 +41,5 @@ std::string Utility::SecondsToString(double seconds) {
 }
 
 bool Utility::IsNetworkReachable() {
-    return Engine::Get().Host().Device.IsNetworkReachable();
+    return UtilityHelper::Get().IsNetworkReachable();
 }

@@ -23,7 +23,7 @@ Routine ShopButtonView::watchPrices() {
 bool ShopButtonView::isAnyItemAffordable() const {
     const GameModel& model = Model();
     for (const ShopBonusesData* item : model.SoftCurrencyItemList()) {
-        if (item->BigSoftCost > model.SoftCurrency()) return false;
+        if (!model.HasCoins(item->BigSoftCost)) return false;
         if (model.Slots[item->SlotId].Active && !model.IsShopItemUsed(item->Id)) return true;
     }
     return false;

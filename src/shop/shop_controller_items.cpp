@@ -36,15 +36,15 @@ void ShopController::buyShopItem(int id) {
 
 bool ShopController::canAfford(const ShopBonusesData& item) const {
     const GameModel& model = Model();
-    return item.IsFree || (model.SoftCurrency() >= item.BigSoftCost && model.HardValue() >= item.HardCost &&
-                           model.ResetValue() >= item.BigResetCost);
+    return item.IsFree || (model.HasCoins(item.BigSoftCost) && model.HardValue() >= item.HardCost &&
+                           model.HasHearts(item.BigResetCost));
 }
 
 void ShopController::pay(const ShopBonusesData& item) {
     GameModel& model = Model();
-    model.SetSoftCurrency(model.SoftCurrency() - item.BigSoftCost);
+    model.SpendCoins(item.BigSoftCost);
     model.SetHardValue(model.HardValue() - item.HardCost);
-    model.SetResetValue(model.ResetValue() - item.BigResetCost);
+    model.SpendHearts(item.BigResetCost);
 }
 
 // 1 stands for no multiplier at all, so the first grant replaces it and later ones add up.

@@ -8,8 +8,8 @@
 
 void ShopController::buySoftCurrencyLotteryPackage(Big::BigDouble price) {
     GameModel& model = Model();
-    if (model.SoftCurrency() < price) return;
-    model.SetSoftCurrency(model.SoftCurrency() - price);
+    if (!model.HasCoins(price)) return;
+    model.SpendCoins(price);
     ++model.CurrentGachaPackageBought;
     openBoughtPackage(false);
 }

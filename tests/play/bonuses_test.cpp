@@ -114,6 +114,19 @@ TEST_F(CandyRainTest, MultipliesWhatWaitsAndTakesBackWhatWasNotCollected) {
     EXPECT_TRUE(Sees("SoftCurrency"));
 }
 
+TEST_F(CandyRainTest, ASaveNeverKeepsWhatItAddedAndWasNotCollected) {
+    const auto saved = [this] { return State().Slots[0].SoftValue.ToDouble(); };
+    Model().Slots[0].SoftValue = 100;
+    StartCandyRain();
+    EXPECT_NEAR(saved(), 100, 1e-9);
+    EXPECT_NEAR(Waiting(0), 200, 1e-9);
+
+    RunOutCandyRain();
+    EXPECT_NEAR(saved(), 100, 1e-9);
+    Tap("STBFinishPopUp/Submit");
+    EXPECT_NEAR(saved(), 100, 1e-9) << "it is taken back only once";
+}
+
 TEST_F(CandyRainTest, EndsExactlyOnceHoweverItsPopupCloses) {
     const auto opened = [this](std::function<void()> close) {
         return [this, close] {

@@ -10,6 +10,7 @@
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
 #include "core/save/game_state_manager.h"
+#include "core/utility_helper.h"
 #include "engine/events/event_broadcaster.h"
 #include "platform/formats/nrbf.h"
 #include "platform/graphics/png.h"
@@ -142,6 +143,7 @@ void Driver::Away(double seconds) {
 
 void Driver::Network(bool reachable) {
     Host().Platform().Device.SetNetworkReachable(reachable);
+    if (UtilityHelper::Exists()) UtilityHelper::Get().CheckNetwork();  // so that no script has to wait
 }
 
 void Driver::Resize(PixelSize size) {

@@ -19,11 +19,11 @@ constexpr double OFFER_AFTER_BONUS_CHANCE = 0.8;
 constexpr double START_SOUND_CHANCE = 0.3;
 constexpr int JUKEBOX_TUNES = 3;
 
-void MaybeProposeOffer(HotOffers offer) {
+void maybeProposeOffer(HotOffers offer) {
     if (Chance(OFFER_AFTER_BONUS_CHANCE)) Broadcast(HotOfferEvents::SET_HOT_OFFER, offer);
 }
 
-void ReturnToMainMusic() {
+void returnToMainMusic() {
     AudioManager& audio = AudioManager::Instance();
     Chance(START_SOUND_CHANCE) ? audio.PlayStartSound(Music::START, Music::MAIN)
                                : audio.PlayAmbientSound(Music::MAIN);
@@ -43,7 +43,7 @@ void GameController::listenForBonuses() {
 
 void GameController::activateLTB() {
     GameModel& model = Model();
-    MaybeProposeOffer(HotOffers::hot_offer_jukebox);
+    maybeProposeOffer(HotOffers::hot_offer_jukebox);
     View().RemoveAllPopups();
 
     const double extended = std::min(model.LongTermBonusDuration + model.AdditionalLongTermBonusDuration,
@@ -76,7 +76,7 @@ Routine GameController::playLTBSound() {
     co_await Seconds(audio.GetClipDuration(tune));
 
     // A candy rain, a package or a prestige may have brought its own music since.
-    if (audio.CurrentAmbientSound() == tune) ReturnToMainMusic();
+    if (audio.CurrentAmbientSound() == tune) returnToMainMusic();
 }
 
 void GameController::activateSTB() {
@@ -107,7 +107,7 @@ void GameController::onDeactivateShortTermBonus() {
     model.IsSTBPopUpFirstOpened = true;
     deactivateShortTimeBonus();
     View().HideShortTermBonus();
-    MaybeProposeOffer(HotOffers::hot_offer_lollipop);
+    maybeProposeOffer(HotOffers::hot_offer_lollipop);
     Grants::DrawBoostPackage(model.GuarantiedPackageFromAnyBoost);
     if (!model.IsRated) onShowRateUsOnTimer();
 }
@@ -117,12 +117,10 @@ void GameController::deactivateShortTimeBonus() {
     GameModel& model = Model();
     for (SlotModel& slot : model.Slots) {
         slot.CurrentTime /= model.IngameBonusData.ShortTimeBonusProfitTimeMultiplier;
-        if (slot.STBIncomeCollected) continue;
-        const Big::BigDouble added =
-            slot.InitialSTBSoftValue - slot.InitialSTBSoftValue / model.ShortTermBonusFactor();
-        slot.SoftValue -= Big::BigDouble::Min(added, slot.SoftValue);
+        slot.SoftValue = slot.SoftValueWithoutSTB();
+        slot.InitialSTBSoftValue = Big::BigDouble::ZERO;
     }
-    ReturnToMainMusic();
+    returnToMainMusic();
 }
 
 void GameController::activateDailyDoubleBonus() {

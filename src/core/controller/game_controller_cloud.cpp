@@ -8,7 +8,7 @@
 namespace {
 
 // A save knows nothing of these, so loading one would leave them as they are.
-void EndWhatIsUnderWay(TransientState& state) {
+void endWhatIsUnderWay(TransientState& state) {
     state.IsInitialized = false;
     state.NumActiveSlots = 0;  // or the next frame would make it the new game's record
     state.IsShopActive = state.IsEditModeActive = false;
@@ -50,6 +50,6 @@ void GameController::abandonGame() {
     Broadcast(GameEvents::GAME_ABANDONED);
     StopAllRoutines();
     _isShortTermBonusEnding = false;
-    EndWhatIsUnderWay(Model());
+    endWhatIsUnderWay(Model());
     View().ClearScreen();
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/controller/game_controller.h"
 #include "core/events/analytics_events.h"

@@ -1,4 +1,3 @@
-#include "core/config/account_settings.h"
 #include "core/controller/game_controller.h"
 #include "core/economy/slot_controller.h"
 #include "core/events/game_events.h"
@@ -11,6 +10,7 @@
 #include "platform/system/device.h"
 #include "platform/time/device_clock.h"
 #include "platform/time/uptime_clock.h"
+#include "services/outside_services.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "slots/hints/slot_hint_container_view.h"
@@ -47,8 +47,8 @@ void GameController::listenForNavigation() {
 }
 
 void GameController::OnNotification(const Notification& notification) {
-    if (notification.Is(Notices::INDICATE_NEW_LEVEL)) indicateNewLevel();
     GameModel& model = Model();
+    if (notification.Is(Notices::INDICATE_NEW_LEVEL)) indicateNewLevel();
     if (notification.Is(Notices::SKIP_SHORT_TERM_BONUS)) model.IsSTBPopUpFirstOpened = true;
     if (notification.Is(Notices::SKIP_LONG_TERM_BONUS)) model.IsLTBPopUpFirstOpened = true;
     if (notification.Is(Notices::HIDE_GACHA)) onHideGacha();
@@ -126,13 +126,13 @@ void GameController::askForRating() {
 }
 
 void GameController::openRateUsLink() {
-    const Platform& host = Engine::Get().Host();
-    const AccountSettings accounts = AccountSettings::Load(host.Resources);
-    host.Device.OpenLink(accounts.StoreLink + "?id=" + accounts.ApplicationId + "&reviewId=0");
+    const AccountSettings& accounts = OutsideServices::Accounts();
+    Engine::Get().Host().Device.OpenLink(accounts.StoreLink + "?id=" + accounts.ApplicationId +
+                                         "&reviewId=0");
     Model().IsRated = true;
 }
 
+// No desktop has the social network's own app, so this is always the web page.
 void GameController::onOpenApplicationFBPage() {
-    const Platform& host = Engine::Get().Host();
-    host.Device.OpenLink(AccountSettings::Load(host.Resources).SocialPageLink);
+    Engine::Get().Host().Device.OpenLink(OutsideServices::Accounts().SocialPageLink);
 }

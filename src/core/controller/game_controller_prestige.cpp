@@ -18,17 +18,17 @@ namespace {
 // The toast waits until the limousine has left and the bonus popup has closed.
 constexpr double RESET_TOAST_DELAY = 5;
 
-Routine ToastHeartsLater(Big::BigDouble hearts) {
+Routine toastHeartsLater(Big::BigDouble hearts) {
     co_await Seconds(RESET_TOAST_DELAY);
     Grants::Toast(Currencies::Reset, hearts);
 }
 
 // Its animal, its lock and its activation cost stay.
-void ClearForNewRun(SlotModel& slot) {
+void clearForNewRun(SlotModel& slot) {
     slot.IsReset = false;
     slot.Active = false;
     slot.IsAutomated = false;
-    slot.SoftValue = Big::BigDouble::ZERO;
+    slot.SoftValue = slot.InitialSTBSoftValue = Big::BigDouble::ZERO;
     slot.CurrentTime = 0;
     slot.NumUnits = 1;
     slot.NumUnitsBonus = 0;
@@ -93,7 +93,7 @@ void GameController::onResetComplete() {
 void GameController::resetScore() {
     GameModel& model = Model();
     const Big::BigDouble hearts = model.CurrentResetCurrencyIncome();
-    StartRoutine(ToastHeartsLater(hearts));
+    StartRoutine(toastHeartsLater(hearts));
     ++model.CurrentResetNumber;
     Grants::Give(Currencies::Reset, hearts);
     model.ResetValueOverall += hearts;
@@ -106,7 +106,7 @@ void GameController::resetScore() {
     model.IsShortTermBonusActive = false;
     model.ShortTermBonusDuration = 0;
     model.IsResetReady = false;
-    for (SlotModel& slot : model.Slots) ClearForNewRun(slot);
+    for (SlotModel& slot : model.Slots) clearForNewRun(slot);
     model.NumActiveSlots = 0;
     model.NextResetTime = GameRules::MaxNextResetTime;
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // After a restart nobody knows where a purchase was started; an offer's product then counts as a hot offer.
-Event<HotOfferData> GrantEventOf(IAPItem item) {
+Event<HotOfferData> grantEventOf(IAPItem item) {
     if (item == IAPItem::SubscriptionOffer) return HotOfferEvents::ACTIVATE_SUBSCRIPTION;
     if (item == IAPItem::DailyRewardsOffer) return DailyRewardsEvents::ACTIVATE_OFFER;
     return HotOfferEvents::ACTIVATE_HOT_OFFER;
@@ -32,7 +32,7 @@ void GameController::onProceedIAP(const std::string& storeId, IAPItem item) {
     const auto offer = std::ranges::find(model.HotOffers, storeId, &HotOfferData::StoreId);
     const auto pack = std::ranges::find(model.ShopInAppBonuses, storeId, &ShopInAppBonusesData::StoreId);
     if (offer != model.HotOffers.end()) {
-        Broadcast(GrantEventOf(item), *offer);
+        Broadcast(grantEventOf(item), *offer);
         model.LaSTIAPMade.reset();
     } else if (pack != model.ShopInAppBonuses.end()) {
         Grants::GivePurchasedCrystals(pack->HardCurrency);

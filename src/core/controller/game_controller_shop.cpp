@@ -3,6 +3,7 @@
 #include "core/events/popup_events.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
+#include "core/model/interstitials.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shop/screen/shop_view.h"
@@ -44,8 +45,7 @@ void GameController::onShopClose() {
     if (audio.CurrentAmbientSound() == Music::LOTTERY) audio.PlayAmbientSound(Music::MAIN);
 
     Broadcast(GameEvents::SAVE_GAME);
-    ++model.InterstitialsPopupCounter;
-    Broadcast(GameEvents::SHOW_INTERSTITIAL, "Shop");
+    RequestInterstitial("Shop");
 }
 
 void GameController::onOpenGachaPackage(bool isPetGuaranteed) {

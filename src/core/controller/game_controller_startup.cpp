@@ -80,7 +80,6 @@ void GameController::openGame() {
     Model().NumActiveSlots = Model().CountActiveSlots();
     Model().IsInitialized = true;
     Model().IsUIActive = true;
-    if (Model().NumActiveSlots >= GameRules::SLOTS_FOR_CAR) View().PlayCarAnimation();
     Model().IsFreeCrystalsActive ? View().ShowFreeCrystalsButton() : View().HideFreeCrystalsButton();
     View().PlayerLevel->AnimateRank(RANK_GREETING_TIME);
     if (!Model().IsTutorialPassed) View().ShowTutorial();

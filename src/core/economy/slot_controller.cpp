@@ -25,7 +25,7 @@ void SlotController::OnUpdate(float deltaTime) {
     if (model.IsPaused) return;
     for (SlotModel& slot : model.Slots) {
         if (!slot.Active) {
-            slot.Locked = model.SoftCurrency() < slot.ActivationCost;
+            slot.Locked = !model.HasCoins(slot.ActivationCost);
             continue;
         }
         updateProduction(slot, deltaTime);

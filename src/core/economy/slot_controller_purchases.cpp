@@ -20,7 +20,7 @@ void SlotController::addUnit(int slotId) {
     if (_editMode != EditMultiplierMode::max) {
         const int units = static_cast<int>(_editMode);
         const Big::BigDouble price = slot.UnitsCost(units).Total;
-        if (Model().SoftCurrency() >= price) buyUnits(slot, units, price);
+        if (Model().HasCoins(price)) buyUnits(slot, units, price);
         return;
     }
 
@@ -33,8 +33,7 @@ void SlotController::addUnit(int slotId) {
 }
 
 void SlotController::buyUnits(SlotModel& slot, int units, Big::BigDouble price) {
-    // A price that was only just affordable may since have been rounded up.
-    Model().SetSoftCurrency(Big::BigDouble::Max(Model().SoftCurrency() - price, Big::BigDouble::ZERO));
+    Model().SpendCoins(price);
     const int unitsBefore = slot.NumUnits;
     slot.NumUnits += units;
     for (int gained = 1; gained <= units; ++gained) applyMilestones(slot, unitsBefore + gained);
@@ -59,10 +58,10 @@ void SlotController::activateSlot(int slotId, int animalId) {
     GameModel& model = Model();
     SlotModel& slot = model.Slots.at(slotId);
     AnimalsSettingsData& animal = model.AnimalsSettings.at(animalId);
-    if (slot.Active || model.SoftCurrency() < slot.ActivationCost) return;
+    if (slot.Active || !model.HasCoins(slot.ActivationCost)) return;
 
     PlaySoundEffect(Sounds::SLOT_SELECTED);
-    model.SetSoftCurrency(model.SoftCurrency() - slot.ActivationCost);
+    model.SpendCoins(slot.ActivationCost);
     slot.AnimalId = animalId;
     if (!animal.IsActivated && animal.IsDefault()) Broadcast(AnalyticsEvents::UNIT_DISCOVERED, animalId);
     animal.IsActivated = true;

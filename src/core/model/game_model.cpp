@@ -12,6 +12,20 @@ constexpr double PRESTIGE_PAYOUT_SCALE = 1337;
 constexpr int LAUNCHES_BEFORE_INTERSTITIALS = 3;
 constexpr int OCCASIONS_PER_INTERSTITIAL = 3;
 
+// As a share of a price: far above the error of any sum, and far below what the player can see.
+constexpr Big::BigDouble ROUNDING_NOISE{1, -9};
+constexpr Big::BigDouble ALL_BUT_NOISE{9.99999999, -1};
+
+bool covers(Big::BigDouble amount, Big::BigDouble price) {
+    return amount >= price * ALL_BUT_NOISE;
+}
+
+// Never a debt, nor a crumb that would show as "0.0".
+Big::BigDouble changeFrom(Big::BigDouble amount, Big::BigDouble price) {
+    const Big::BigDouble change = amount - price;
+    return change > price * ROUNDING_NOISE ? change : Big::BigDouble::ZERO;
+}
+
 double sumOfOneTo(double last) {
     return last * (last + 1) / 2;
 }
@@ -35,6 +49,22 @@ void GameModel::SetHardValue(double value) {
 void GameModel::SetResetValue(Big::BigDouble value) {
     if (value > _resetValue) CurrencyGrew.Invoke(Currencies::Reset);
     _resetValue = value;
+}
+
+bool GameModel::HasCoins(Big::BigDouble price) const {
+    return covers(_softValue, price);
+}
+
+bool GameModel::HasHearts(Big::BigDouble price) const {
+    return covers(_resetValue, price);
+}
+
+void GameModel::SpendCoins(Big::BigDouble price) {
+    _softValue = changeFrom(_softValue, price);
+}
+
+void GameModel::SpendHearts(Big::BigDouble price) {
+    _resetValue = changeFrom(_resetValue, price);
 }
 
 void GameModel::SetPlayerXP(double value) {

@@ -47,6 +47,12 @@ public:
     void SetHardValue(double value);
     void SetResetValue(Big::BigDouble value);
 
+    // Sums of big numbers are a hair off, so these take an amount that is all but the price as equal to it.
+    bool HasCoins(Big::BigDouble price) const;
+    bool HasHearts(Big::BigDouble price) const;
+    void SpendCoins(Big::BigDouble price);
+    void SpendHearts(Big::BigDouble price);
+
     // Setting a larger amount broadcasts `XP_ADDED`.
     double PlayerXP() const { return _playerXP; }
     void SetPlayerXP(double value);

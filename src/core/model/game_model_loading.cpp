@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/balance/communicator.h"
@@ -8,6 +7,7 @@
 #include "core/events/hot_offer_events.h"
 #include "core/model/game_model.h"
 #include "core/save/game_state_manager.h"
+#include "core/save/game_state_repair.h"
 #include "engine/engine.h"
 
 namespace {
@@ -39,10 +39,6 @@ GameModel::ShopItems cheapestFirst(const std::vector<ShopBonusesData>& items, It
     }
     std::ranges::stable_sort(priced, [price](const auto* a, const auto* b) { return a->*price < b->*price; });
     return priced;
-}
-
-Big::BigDouble repairedAmount(Big::BigDouble amount) {
-    return std::isnan(amount.Numerator()) ? Big::BigDouble::create(1, amount.Exponent()) : amount.Abs();
 }
 
 }  // namespace
@@ -158,8 +154,8 @@ void GameModel::markUsedOffers() {
 }
 
 void GameModel::repairAmounts() {
-    SetSoftCurrency(repairedAmount(_softValue));
-    SetResetValue(repairedAmount(_resetValue));
-    SoftValueOverall = repairedAmount(SoftValueOverall);
-    for (SlotModel& slot : Slots) slot.SoftValue = repairedAmount(slot.SoftValue);
+    SetSoftCurrency(RepairedAmount(_softValue));
+    SetResetValue(RepairedAmount(_resetValue));
+    SoftValueOverall = RepairedAmount(SoftValueOverall);
+    for (SlotModel& slot : Slots) slot.SoftValue = RepairedAmount(slot.SoftValue);
 }

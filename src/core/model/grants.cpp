@@ -14,29 +14,29 @@
 namespace {
 
 // Crystals and packages are counted, and a big number may be a hair short of the count it was made from.
-int CountOf(Big::BigDouble amount) {
+int countOf(Big::BigDouble amount) {
     return static_cast<int>(
         std::clamp(std::round(amount.ToDouble()), 0.0, double{std::numeric_limits<int>::max()}));
 }
 
-void AddTo(GameModel& model, Currencies currency, Big::BigDouble amount) {
+void addTo(GameModel& model, Currencies currency, Big::BigDouble amount) {
     switch (currency) {
         case Currencies::Soft: return model.SetSoftCurrency(model.SoftCurrency() + amount);
         case Currencies::Reset: return model.SetResetValue(model.ResetValue() + amount);
-        case Currencies::Hard: return model.SetHardValue(model.HardValue() + CountOf(amount));
-        case Currencies::Experience: return model.SetPlayerXP(model.PlayerXP() + CountOf(amount));
+        case Currencies::Hard: return model.SetHardValue(model.HardValue() + countOf(amount));
+        case Currencies::Experience: return model.SetPlayerXP(model.PlayerXP() + countOf(amount));
         case Currencies::Packages:
             model.GachaPackages +=
-                std::min(CountOf(amount), std::numeric_limits<int>::max() - model.GachaPackages);
+                std::min(countOf(amount), std::numeric_limits<int>::max() - model.GachaPackages);
     }
 }
 
 }  // namespace
 
 void Grants::Give(Currencies currency, Big::BigDouble amount) {
-    AddTo(GameModel::Model(), currency, amount);
+    addTo(GameModel::Model(), currency, amount);
     Broadcast(GameEvents::CURRENCY_UPDATED, currency, amount);
-    if (currency == Currencies::Hard) Broadcast(AnalyticsEvents::HARD_CURRENCY_EARNED, CountOf(amount));
+    if (currency == Currencies::Hard) Broadcast(AnalyticsEvents::HARD_CURRENCY_EARNED, countOf(amount));
 }
 
 void Grants::GivePurchasedCrystals(double amount) {
@@ -54,8 +54,8 @@ void Grants::Toast(Currencies currency, Big::BigDouble amount, std::string_view 
     switch (currency) {
         case Currencies::Soft: return show("SoftCurrencyHint", Big::BigString::ToString(amount));
         case Currencies::Reset: return show("ResetCurrencyHint", Big::BigString::ToString(amount));
-        case Currencies::Hard: return show("HardCurrencyHint", std::to_string(CountOf(amount)));
-        case Currencies::Packages: return show("PackageHint", std::to_string(CountOf(amount)));
+        case Currencies::Hard: return show("HardCurrencyHint", std::to_string(countOf(amount)));
+        case Currencies::Packages: return show("PackageHint", std::to_string(countOf(amount)));
         case Currencies::Experience: return;  // the level bar shows it
     }
 }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/balance/tutorial_steps.h"
+#include "core/config/language.h"
 #include "core/model/daily_rewards_animals.h"
 #include "core/model/daily_task.h"
 #include "core/model/game_rules.h"
 #include "core/numbers/big_double.h"
 #include "platform/time/date_time.h"
-#include "shell/localization/language.h"
 
 // The plain fields of the model that the save keeps, with the values of a new game. Times are in seconds,
 // and dates are on the uptime clock unless noted.

@@ -40,7 +40,7 @@ UnitsPrice SlotModel::UnitsCost(int additionalUnitsNum) const {
     UnitsPrice price;
     for (int unit = 0; unit < additionalUnitsNum; ++unit) {
         price.Total += initialCost * growth.Pow(NumUnits - 1.0 + unit) * UnitCostBonusMultiplier;
-        if (price.Total <= _model->SoftCurrency()) {
+        if (_model->HasCoins(price.Total)) {
             price.AffordableUnits = unit + 1;
             price.AffordableCost = price.Total;
         }
@@ -64,6 +64,12 @@ Big::BigDouble SlotModel::PredictCoinsProduction(TimeSpan period, bool useLTB, b
     if (!IsAutomated) return SoftValue;
     return income(period.TotalSeconds() / ResultingProductionTime(), Animal.ProfitBonusMultiplier, useLTB,
                   idleState);
+}
+
+Big::BigDouble SlotModel::SoftValueWithoutSTB() const {
+    if (STBIncomeCollected) return SoftValue;
+    const Big::BigDouble added = InitialSTBSoftValue - InitialSTBSoftValue / _model->ShortTermBonusFactor();
+    return SoftValue - Big::BigDouble::Min(added, SoftValue);
 }
 
 // The order of the factors decides the last bits of the result.

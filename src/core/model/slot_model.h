@@ -47,6 +47,9 @@ public:
     // The income to expect over a period. Unlike the payout, it counts parts of cycles.
     Big::BigDouble PredictCoinsProduction(TimeSpan period, bool useLTB, bool idleState) const;
 
+    // The waiting income, less what a short-term bonus has added to it and has not seen collected.
+    Big::BigDouble SoftValueWithoutSTB() const;
+
     int Id = 0;
     bool Locked = false;       // empty, and the coins do not reach the activation cost
     bool Active = false;       // holds an animal
@@ -75,7 +78,7 @@ public:
     Big::BigDouble ProfitShopBonusMultiplierBD = 1;
 
     Big::BigDouble SoftValue;            // waiting to be collected
-    Big::BigDouble InitialSTBSoftValue;  // what waited, as multiplied when the short-term bonus began
+    Big::BigDouble InitialSTBSoftValue;  // as the short-term bonus multiplied it; zero outside one
     bool STBIncomeCollected = false;
 
     float CurrentChargeLevel = 0;  // 0 to 1

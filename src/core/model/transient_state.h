@@ -13,6 +13,12 @@
 // The fields of the model that start afresh at every launch: what is on screen, what is under way, and
 // what is worked out again from the save. Times are in seconds.
 struct TransientState {
+    // The room is in plain view, with no mode or bonus that has the screen to itself.
+    bool IsScreenFree() const {
+        return !(IsPopupDisplayed || IsShopActive || IsEditModeActive || IsResetSlotsModeActive ||
+                 IsShortTermBonusActive);
+    }
+
     // Start-up and saving
     bool IsPaused = false;  // the tables and the save are being applied: nothing is produced or saved
     bool IslocalDataLoaded = false;
@@ -24,11 +30,6 @@ struct TransientState {
     TimeSpan LastTimeAway;  // the absence that the daily double tells of
     float SaveGameStateCurrentTime = 0;
     float SaveBackupGameStateCurrentTime = 0;
-
-    bool IsScreenFree() const {
-        return !(IsPopupDisplayed || IsShopActive || IsEditModeActive || IsResetSlotsModeActive ||
-                 IsShortTermBonusActive);
-    }
 
     // What is on screen
     bool IsUIActive = false;

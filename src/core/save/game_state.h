@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/config/language.h"
 #include "core/model/daily_rewards_animals.h"
 #include "core/model/daily_task.h"
 #include "core/numbers/big_double.h"
 #include "core/save/slot_state.h"
 #include "platform/formats/record.h"
 #include "platform/time/date_time.h"
-#include "shell/localization/language.h"
 
 // The save record: all of the player's progress, as the local files and the cloud copy hold it. The members'
 // names (however they are spelt), order and types are the stored format, so none of them may change. The

@@ -17,8 +17,13 @@ constexpr int SLOTS_BEFORE_FREE_CRYSTALS = 4;
 constexpr auto TO_RECORD = []<class T>(T& stored, const T& live) { stored = live; };
 constexpr auto TO_MODEL = []<class T>(const T& stored, T& live) { live = stored; };
 
+// A short-term bonus does not outlast the game, so the record is what its end would leave.
 void recordSlots(GameState& state, const GameModel& model) {
-    for (const SlotModel& slot : model.Slots) PairSlotFields(state.Slots.emplace_back(), slot, TO_RECORD);
+    for (const SlotModel& slot : model.Slots) {
+        SlotState& stored = state.Slots.emplace_back();
+        PairSlotFields(stored, slot, TO_RECORD);
+        stored.SoftValue = slot.SoftValueWithoutSTB();
+    }
 }
 
 void recordAnimals(GameState& state, const GameModel& model) {
@@ -103,8 +108,7 @@ void GameStateManager::setValues(GameModel& model, GameState state) {
     model.SaveVersion = state.SaveVersion;
     PairGameFields(state, model, TO_MODEL);
     model.CurrentTutorialStep = static_cast<TutorialSteps>(state.CurrentTutorilStep);
-    if (state.SaveVersion < FIRST_VERSION_WITH_TASKS) state.DailyTasks.clear();
-    model.DailyTasks = state.DailyTasks;
+    if (state.SaveVersion >= FIRST_VERSION_WITH_TASKS) model.DailyTasks = state.DailyTasks;
     if (model.NumMaxActiveSlots > SLOTS_BEFORE_FREE_CRYSTALS && !model.IsFreeCrystalsFirstActivated) {
         model.IsFreeCrystalsFirstActivated = true;
         model.IsFreeCrystalsActive = true;

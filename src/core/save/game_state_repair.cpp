@@ -37,8 +37,7 @@ void repairMultiplier(float& multiplier) {
 }
 
 void repairAmount(Big::BigDouble& amount) {
-    const double mantissa = std::isnan(amount.Numerator()) ? 1 : std::abs(amount.Numerator());
-    amount = Big::BigDouble::create(mantissa, amount.Exponent());
+    amount = RepairedAmount(amount);
 }
 
 template <class Table>
@@ -165,6 +164,10 @@ void repairTasks(std::vector<DailyTask>& tasks, const GameModel& model) {
 }
 
 }  // namespace
+
+Big::BigDouble RepairedAmount(Big::BigDouble amount) {
+    return std::isnan(amount.Numerator()) ? Big::BigDouble::create(1, amount.Exponent()) : amount.Abs();
+}
 
 void UpgradeGameState(GameState& state) {
     if (state.SaveVersion >= FIRST_VERSION_WITH_TASKS &&

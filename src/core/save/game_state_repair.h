@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/numbers/big_double.h"
+
 class GameModel;
 struct GameState;
 
 inline constexpr int FIRST_VERSION_WITH_TASKS = 427;
+
+// Never negative, and with 1 for a mantissa that is not a number.
+Big::BigDouble RepairedAmount(Big::BigDouble amount);
 
 // Puts what older versions stored differently into its present form.
 void UpgradeGameState(GameState& state);

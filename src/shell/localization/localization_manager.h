@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/config/language.h"
 #include "engine/events/signal.h"
 #include "engine/scene/component.h"
-#include "shell/localization/language.h"
 #include "shell/localization/localization_data.h"
 
 namespace Localization {

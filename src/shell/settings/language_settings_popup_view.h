@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/localization/language.h"
+#include "core/config/language.h"
 #include "shell/popups/pop_up_view.h"
 
 class Selectable;

@@ -12,12 +12,11 @@ constexpr std::string_view FIRST_PET = "Slot_0";
 constexpr std::string_view CLOSE_SHOP = "ShopView/Close";
 
 bool CanAffordComfort(const GameModel& model) {
-    return model.Slots[0].UnitsCost(1).Total <= model.SoftCurrency();
+    return model.HasCoins(model.Slots[0].UnitsCost(1).Total);
 }
 
 bool LacksAutomationPrice(const GameModel& model) {
-    return !model.Slots[0].IsAutomated &&
-           model.SoftCurrency() < Big::BigDouble(TutorialRules::AUTOMATION_PRICE);
+    return !model.Slots[0].IsAutomated && !model.HasCoins(TutorialRules::AUTOMATION_PRICE);
 }
 
 std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
@@ -25,7 +24,7 @@ std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
     switch (model.CurrentTutorialStep) {
         case OpenEditMode: return CanAffordComfort(model) || model.Slots[0].NumUnits > 3 ? own : FIRST_PET;
         case GetComfort: return CanAffordComfort(model) ? own : "EditButton";
-        case GetUnit1: return model.Slots[1].ActivationCost <= model.SoftCurrency() ? own : FIRST_PET;
+        case GetUnit1: return model.HasCoins(model.Slots[1].ActivationCost) ? own : FIRST_PET;
         case ShopSoft_ShopBtn: return LacksAutomationPrice(model) ? FIRST_PET : own;
         default: return own;
     }

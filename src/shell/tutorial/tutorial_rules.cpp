@@ -12,25 +12,24 @@ const TutorialSettingsData* TutorialRules::CurrentRow(const GameModel& model) {
 
 bool TutorialRules::IsStepDone(const GameModel& model, ShopTabs openTab) {
     using enum TutorialSteps;
-    const auto hasCoins = [&model](double amount) { return model.SoftCurrency() >= Big::BigDouble(amount); };
     const bool inShop = model.IsShopActive;
     switch (model.CurrentTutorialStep) {
         case GetUnit0: return model.Slots[0].Active;
-        case Get10Coins: return hasCoins(10);
+        case Get10Coins: return model.HasCoins(10);
         case OpenEditMode: return model.IsEditModeActive;
         case GetComfort: return model.Slots[0].NumUnits > 3;
         case CloseEditMode: return !model.IsEditModeActive;
-        case Get30Coins: return hasCoins(30);
+        case Get30Coins: return model.HasCoins(30);
         case GetUnit1: return model.Slots[1].Active;
-        case Get700Coins: return hasCoins(AUTOMATION_PRICE);
+        case Get700Coins: return model.HasCoins(AUTOMATION_PRICE);
         case ShopSoft_ShopBtn: return inShop;
         case ShopSoft_SoftItem: return !inShop && model.Slots[0].IsAutomated;
         case LongTimeBonus: return model.LongTermBonusDuration > 0;
-        case Get20KCoins: return hasCoins(20e3);
+        case Get20KCoins: return model.HasCoins(20e3);
         case TimeSkip: return !model.IsTimeRewindRewardedActive;
-        case Get1MCoins: return hasCoins(1e6);
+        case Get1MCoins: return model.HasCoins(1e6);
         case ShortTimeBonus: return model.IsSTBPopUpFirstOpened;
-        case Get21MCoins: return hasCoins(21e6);
+        case Get21MCoins: return model.HasCoins(21e6);
         case ShopTimeSkip_ShopBtn: return inShop && !model.TutorialTimeRewindCompleted;
         case ShopTimeSkip_HardTab: return inShop && openTab == ShopTabs::Hard;
         case ShopTimeSkip_TimeSkip: return !inShop && model.TutorialTimeRewindCompleted;

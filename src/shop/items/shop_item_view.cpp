@@ -74,8 +74,7 @@ void ShopItemView::showPrice() {
 
 bool ShopItemView::isWithinReach() const {
     const GameModel& model = Model();
-    return _item.IsFree ||
-           (model.SoftCurrency() >= _item.BigSoftCost && model.ResetValue() >= _item.BigResetCost);
+    return _item.IsFree || (model.HasCoins(_item.BigSoftCost) && model.HasHearts(_item.BigResetCost));
 }
 
 void ShopItemView::onPressed() {

@@ -25,7 +25,7 @@ void ShopSoftCurrencyLotteryItemView::OnUpdate(float /*deltaTime*/) {
 
 void ShopSoftCurrencyLotteryItemView::onPressed() {
     const Big::BigDouble price = SoftPackagePrice(Model());
-    if (price <= Model().SoftCurrency()) Notify(Notices::BUY_SOFT_CURRENCY_GACHA_PACKAGE, price);
+    if (Model().HasCoins(price)) Notify(Notices::BUY_SOFT_CURRENCY_GACHA_PACKAGE, price);
 }
 
 void ShopHardCurrencyLotteryView::OnEnable() {

@@ -70,7 +70,7 @@ void EditSlotView::updateSlot() {
 bool EditSlotView::showFixedPrice(const SlotModel& slot) {
     const Big::BigDouble price = slot.UnitsCost(static_cast<int>(_editMode)).Total;
     NextUnitCost->SetAmount(price);
-    return price <= Model().SoftCurrency();
+    return Model().HasCoins(price);
 }
 
 bool EditSlotView::showMaxPrice(const SlotModel& slot) {

@@ -25,6 +25,18 @@ TEST_F(GameModelTest, AnnouncesOnlyGains) {
     EXPECT_EQ(xpAdded, 1);
 }
 
+TEST_F(GameModelTest, CoinsGatheredOneByOnePayAnEqualPriceToTheLastCrumb) {
+    Big::BigDouble gathered;
+    for (int coins = 1; coins <= 2000; ++coins) {
+        gathered += 1;
+        Model().SetSoftCurrency(gathered);
+        ASSERT_TRUE(Model().HasCoins(coins)) << coins;
+        ASSERT_FALSE(Model().HasCoins(coins + 0.01)) << coins;
+        Model().SpendCoins(coins);
+        ASSERT_EQ(Model().SoftCurrency(), Big::BigDouble::ZERO) << coins;
+    }
+}
+
 TEST_F(GameModelTest, LevelsGoOnPastTheTable) {
     Model().PlayerRanks = {{1, "a", 10}, {2, "b", 20}, {3, "c", 40}};
     EXPECT_EQ(Model().GetLevelXP(0), 0);

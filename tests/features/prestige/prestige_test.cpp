@@ -52,8 +52,8 @@ TEST_F(PrestigeTest, APlainOnePaysTheHeartsOnceAndLeadsToAPlayableRun) {
     ASSERT_GT(Hearts, 1);
     Model().UsedShopBonusItems = {1};
     Model().Slots[2].ProfitShopBonusMultiplierBD = 9;
-    EXPECT_TRUE(SeesSoon("Limousine"));
     Begin();
+    EXPECT_TRUE(Sees("Limousine"));
     SendAway(0, ANIMALS - 1);
     EXPECT_FALSE(SeesSoon("StartResetPopUp/Submit", 1));
     SendAway(ANIMALS - 1);

@@ -51,16 +51,18 @@ private:
 };
 
 TEST_F(AdMediationTest, StartsOnceOnlineAndIsNeverReadyOffline) {
+    constexpr double NETWORK_CHECK = 0.55;
     Device& device = Host.Platform().Device;
     device.SetNetworkReachable(false);
     Wait(LOADING);
     EXPECT_FALSE(Ads.IsInitialized());
 
     device.SetNetworkReachable(true);
-    Wait(LOADING);
+    Wait(NETWORK_CHECK + LOADING);
     EXPECT_TRUE(Ads.IsRewardedReady());
 
     device.SetNetworkReachable(false);
+    Wait(NETWORK_CHECK);
     EXPECT_FALSE(Ads.IsRewardedReady());
 }
 

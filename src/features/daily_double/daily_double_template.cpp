@@ -10,34 +10,24 @@ namespace {
 constexpr float CHOICE_X = 295;
 constexpr Vec2 CHOICE_PLATE{520, 140};
 
-std::string WholeHoursAway() {
+std::string wholeHoursAway() {
     const double hours = GameModel::Model().LastTimeAway.TotalHours();
     return Decimal::General(hours == 0 ? 1 : Decimal::RoundToEven(hours, 0));
 }
 
-// Comes down from above the screen and lands after `delay`.
-void AddDoubleStamp(GameObject& parent, const Spot& spot, float delay) {
-    constexpr float FALL = 0.22F;
-    GameObject& stamp = AddImage(parent, spot, "stamp").Object();
-    stamp.Rotation = -12;
-    AddText(stamp, {{}, spot.Size * 0.7F}, TextStyles::TITLE.Sized(spot.Size.Y * 0.42F), "x2");
-    ParticleSystem& sparkles = AddSparkleBurst(parent, {spot.At});
-    stamp.Add<Animator>()
-        .Add("Stamp")
-        .Keys(stamp, Channel::Alpha, {{delay - FALL, 0}, {delay - FALL / 2, 1}})
-        .Keys(stamp, Channel::Scale,
-              {{delay - FALL, 3}, {delay, 0.9F, Ease::InCubic}, {delay + 0.2F, 1, Ease::OutBack}})
-        .At(delay, [&sparkles] { sparkles.Play(); });
+void addDoubleStamp(GameObject& parent, const Spot& spot, float delay) {
+    AddText(AddStamp(parent, spot, delay), {{}, spot.Size * 0.7F},
+            TextStyles::TITLE.Sized(spot.Size.Y * 0.42F), "x2");
 }
 
-void BuildDailyDoublePopup(GameObject& root) {
+void buildDailyDoublePopup(GameObject& root) {
     auto& view = BuildPopup<DailyDoublePopupView>(root, {.Title = "DailyDouble.Title",
                                                          .Picture = "income_picture",
                                                          .Message = "DailyDouble.Text",
                                                          .Submit = "DailyDouble.Collect",
                                                          .SubmitFace = Faces::BLUE,
                                                          .Size = {1320, TALL_POPUP.Y}});
-    view.Message->Fill("<number>", WholeHoursAway);
+    view.Message->Fill("<number>", wholeHoursAway);
 
     GameObject& collect = view.Submit->Object();
     collect.Position.X = -CHOICE_X;
@@ -45,28 +35,28 @@ void BuildDailyDoublePopup(GameObject& root) {
                               "DailyDouble.Double", Faces::GREEN, "video")
                         .Control;
 
-    GameObject& row = AddFigureRow(view);
+    GameObject& row = MakeRoomForFigures(view);
     view.SoftCurrency = &AddCoinPlate(row, {{-CHOICE_X, 0}, CHOICE_PLATE, "Income"});
     view.DoubleSoftCurrency =
         &AddCoinPlate(row, {{CHOICE_X, 0}, CHOICE_PLATE, "DoubledIncome"}, Palette::Pale(Palette::COIN));
-    AddDoubleStamp(row, {{CHOICE_X + 255, 30}, {160, 160}}, DailyDoublePopupView::STAMP_DELAY);
+    addDoubleStamp(row, {{CHOICE_X + 255, 30}, {160, 160}}, DailyDoublePopupView::STAMP_DELAY);
 }
 
-void BuildIncomeDoubledPopup(GameObject& root) {
+void buildIncomeDoubledPopup(GameObject& root) {
     auto& view = BuildPopup<DailyDoublePopupView>(root, {.Title = "DailyDouble.Done.Title",
                                                          .Picture = "welcome_back",
                                                          .Message = "DailyDouble.Done.Text",
                                                          .Submit = "Bonus.Great",
                                                          .Size = TALL_POPUP});
-    GameObject& row = AddFigureRow(view);
+    GameObject& row = MakeRoomForFigures(view);
     view.SoftCurrency = &AddCoinPlate(row, {{}, {620, 140}, "Income"}, Palette::Pale(Palette::COIN));
-    AddDoubleStamp(*view.Panel, {{270, 170}, {200, 200}}, 0.5F);
+    addDoubleStamp(*view.Panel, {{270, 170}, {200, 200}}, 0.5F);
     AddConfetti(*view.Panel, {{0, 200}}, true);
 }
 
 }  // namespace
 
 void RegisterDailyDoubleTemplates(Templates& templates) {
-    templates.Register("DailyDoublePopup", BuildDailyDoublePopup);
-    templates.Register("IcomeDoubledPopup", BuildIncomeDoubledPopup);
+    templates.Register("DailyDoublePopup", buildDailyDoublePopup);
+    templates.Register("IcomeDoubledPopup", buildIncomeDoubledPopup);
 }

@@ -10,18 +10,18 @@ namespace {
 
 constexpr int NO_ANIMAL = DailyRewardsAnimals::NONE;
 
-bool IsOwned(const GameModel& model, int animalId) {
+bool isOwned(const GameModel& model, int animalId) {
     return model.AnimalsSettings[animalId].GetLevel(model.GachaBonusSettings) > 0;
 }
 
-bool IsGiftOfAnyCell(const GameModel& model, int animalId) {
+bool isGiftOfAnyCell(const GameModel& model, int animalId) {
     return std::any_of(model.DailyRewardTable.begin(), model.DailyRewardTable.end(),
                        [animalId](const DailyRewardsTableData& row) { return row.GiftAnimalId == animalId; });
 }
 
-DailyRewardBonus BonusOfRow(const GameModel& model, const DailyRewardsTableData& row) {
+DailyRewardBonus bonusOfRow(const GameModel& model, const DailyRewardsTableData& row) {
     // A new animal replaces everything but the time skip.
-    if (row.GiftAnimalId != NO_ANIMAL && !IsOwned(model, row.GiftAnimalId)) {
+    if (row.GiftAnimalId != NO_ANIMAL && !isOwned(model, row.GiftAnimalId)) {
         return {.ResetMultyplier = 0,
                 .SoftMultyplier = 0,
                 .TimeRewind = row.TimeRewind,
@@ -39,7 +39,7 @@ DailyRewardBonus BonusOfRow(const GameModel& model, const DailyRewardsTableData&
             .PermanentProfitMultiplier = row.PermanentProfitsMultiplier};
 }
 
-std::vector<int> AnimalsByCards(const GameModel& model) {
+std::vector<int> animalsByCards(const GameModel& model) {
     std::vector<int> ids(model.AnimalsSettings.size());
     std::iota(ids.begin(), ids.end(), 0);
     std::stable_sort(ids.begin(), ids.end(), [&animals = model.AnimalsSettings](int a, int b) {
@@ -49,18 +49,18 @@ std::vector<int> AnimalsByCards(const GameModel& model) {
 }
 
 // The later the week, the fewer cards the player has of its animal.
-int ChooseCellAnimal(const GameModel& model, const DailyRewardBonus& bonus, int cell) {
+int chooseCellAnimal(const GameModel& model, const DailyRewardBonus& bonus, int cell) {
     using DailyRewardsConfig::REWARDS_PER_WEEK;
     if (bonus.GiftAnimalId != NO_ANIMAL) return bonus.GiftAnimalId;
 
-    const std::vector<int> ids = AnimalsByCards(model);
+    const std::vector<int> ids = animalsByCards(model);
     const int last = static_cast<int>(ids.size()) - 1;
     const int index = std::max(last / REWARDS_PER_WEEK - cell / REWARDS_PER_WEEK, 0);
-    const bool wouldSellAGift = bonus.AnimalOffer && IsGiftOfAnyCell(model, ids[index]);
+    const bool wouldSellAGift = bonus.AnimalOffer && isGiftOfAnyCell(model, ids[index]);
     return ids[wouldSellAGift ? std::min(index + 1, last) : index];
 }
 
-void TurnCardsIntoPackages(DailyRewardBonus& bonus) {
+void turnCardsIntoPackages(DailyRewardBonus& bonus) {
     bonus.Packages = bonus.AnimalCards;
     bonus.AnimalCards = 0;
     bonus.AnimalOffer = false;
@@ -69,19 +69,19 @@ void TurnCardsIntoPackages(DailyRewardBonus& bonus) {
 }  // namespace
 
 DailyRewardBonus ResolveDailyReward(GameModel& model, int cell) {
-    DailyRewardBonus bonus = BonusOfRow(model, model.DailyRewardTable[cell]);
+    DailyRewardBonus bonus = bonusOfRow(model, model.DailyRewardTable[cell]);
     const bool isChosen = model.DailyRewardsAnimals.IsAnimalSet(cell);
     if (!isChosen && bonus.AnimalCards <= 0) return bonus;
 
     const int id =
-        isChosen ? model.DailyRewardsAnimals.GetAnimalId(cell) : ChooseCellAnimal(model, bonus, cell);
+        isChosen ? model.DailyRewardsAnimals.GetAnimalId(cell) : chooseCellAnimal(model, bonus, cell);
     if (model.AnimalsSettings[id].IsAtMaxLevel(model.GachaBonusSettings)) {
-        TurnCardsIntoPackages(bonus);
+        turnCardsIntoPackages(bonus);
         return bonus;
     }
 
     bonus.AnimalData = &model.AnimalsSettings[id];
-    if (IsOwned(model, id)) bonus.AnimalOffer = false;
+    if (isOwned(model, id)) bonus.AnimalOffer = false;
     if (bonus.AnimalOffer) {
         model.DailyRewardOfferAnimalId = id;
     } else {

@@ -7,7 +7,7 @@ namespace {
 constexpr Vec2 CELL_SIZE{208, 190};
 constexpr Vec2 GROWTH_PIVOT{0.22F, 0.72F};
 
-void AddCellRewards(DailyRewardItemView& view, GameObject& face) {
+void addCellRewards(DailyRewardItemView& view, GameObject& face) {
     GameObject& holder = AddObject(face);
     view.RewardIconGO = &holder;
     view.RewardIconAnimator = &holder.Add<Animator>();
@@ -27,7 +27,7 @@ void AddCellRewards(DailyRewardItemView& view, GameObject& face) {
     view.Animal = AddAnimalOnBase(holder, {{0, -8}, {0, 132}});
 }
 
-void AddCellMarks(DailyRewardItemView& view, GameObject& face) {
+void addCellMarks(DailyRewardItemView& view, GameObject& face) {
     view.StripGO = &AddPill(face, {{0, -82}, {170, 42}, "Strip"}, Palette::HEART_SHADE, 4).Object();
     const TextStyle strip = TextStyles::FIGURE.Sized(28).Colored(Palette::WHITE);
     view.StripText = &AddLabel(*view.StripGO, {{}, {156, 38}}, strip);
@@ -55,9 +55,9 @@ DailyRewardItemView& AddDailyRewardItem(GameObject& grid, int rewardId) {
     AddTwinkles(*view.GlowGO, {{}, CELL_SIZE});
     AddLabel(face, {{0, 70}, {180, 38}, "Day"}, TextStyles::FIGURE.Sized(28), "DailyRewards.Day")
         .Fill("<Number>", [rewardId] { return std::to_string(rewardId + 1); });
-    AddCellRewards(view, face);
+    addCellRewards(view, face);
     view.Value = &AddText(face, {{0, -66}, {180, 48}, "Value"}, TextStyles::OUTLINED.Sized(38).OneLine());
-    AddCellMarks(view, face);
+    addCellMarks(view, face);
     view.Sparkles = &AddSparkleBurst(face, {});
     return view;
 }

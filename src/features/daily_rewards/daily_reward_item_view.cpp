@@ -27,7 +27,7 @@ constexpr Plate ENABLED_CELL{Palette::COIN, 30, 7};
 constexpr Plate SPECIAL_CELL{Palette::PACKAGE, 30, 5};
 
 // The animals at the end of the second and the third week are a surprise.
-bool IsMysteryCell(int cell) {
+bool isMysteryCell(int cell) {
     return cell == 11 || cell == 17;
 }
 
@@ -86,7 +86,7 @@ void DailyRewardItemView::showGifts() {
 void DailyRewardItemView::showAnimal() {
     const AnimalsSettingsData& animal = *_bonus.AnimalData;
     const LevelLadder ladder = Model().GachaBonusSettings;
-    const bool isSilhouette = IsMysteryCell(RewardId) && animal.GetLevel(ladder) <= 0;
+    const bool isSilhouette = isMysteryCell(RewardId) && animal.GetLevel(ladder) <= 0;
     const bool hasBase =
         isNewAnimal() || Model().DailyRewardTable[RewardId].GiftAnimalId != DailyRewardsAnimals::NONE;
     const int levelAfter =

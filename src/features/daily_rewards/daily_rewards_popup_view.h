@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "features/daily_rewards/daily_popup.h"
+#include "features/daily_popup/daily_popup_view.h"
 
 class DailyRewardItemView;
 

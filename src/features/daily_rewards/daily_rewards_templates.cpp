@@ -11,7 +11,7 @@
 
 namespace {
 
-void BuildDailyRewardsPopup(GameObject& root) {
+void buildDailyRewardsPopup(GameObject& root) {
     auto& view = root.Hidden().Add<DailyRewardsPopupView>();
     GameObject& content = BuildDailyPopupFrame(view, {.Title = "DailyRewards.Title",
                                                       .Picture = "calendar_picture",
@@ -27,7 +27,7 @@ void BuildDailyRewardsPopup(GameObject& root) {
         view.Items.push_back(&AddDailyRewardItem(grid, cell));
 }
 
-void BuildDailyRewardsOfferPopup(GameObject& root) {
+void buildDailyRewardsOfferPopup(GameObject& root) {
     auto& view = root.Hidden().Add<DailyRewardsOfferPopupView>();
     BuildOfferPopup(view,
                     {.Title = "DailyRewards.Offer.Title", .Message = "Offer.Pet.Text", .BringsAnimal = true});
@@ -39,8 +39,8 @@ void BuildDailyRewardsOfferPopup(GameObject& root) {
 }  // namespace
 
 void RegisterDailyRewardsTemplates(Templates& templates) {
-    templates.Register("DailyRewardsPopup", BuildDailyRewardsPopup);
-    templates.Register("DailyRewardsOfferPopup", BuildDailyRewardsOfferPopup);
+    templates.Register("DailyRewardsPopup", buildDailyRewardsPopup);
+    templates.Register("DailyRewardsOfferPopup", buildDailyRewardsOfferPopup);
 }
 
 void BuildDailyRewardsButton(GameView& view) {

@@ -17,7 +17,7 @@ constexpr Big::BigDouble MIN_RESET_CURRENCY{1, 3};
 constexpr double RESET_TARGET_DIVISOR = 10;
 
 template <class Row, class Predicate>
-const Row* DrawAmong(const std::vector<Row>& rows, const Predicate& isCandidate) {
+const Row* drawAmong(const std::vector<Row>& rows, const Predicate& isCandidate) {
     std::vector<const Row*> candidates;
     for (const Row& row : rows) {
         if (isCandidate(row)) candidates.push_back(&row);
@@ -25,13 +25,13 @@ const Row* DrawAmong(const std::vector<Row>& rows, const Predicate& isCandidate)
     return candidates.empty() ? nullptr : candidates[RandomInt(0, static_cast<int>(candidates.size()))];
 }
 
-bool IsKindListed(const GameModel& model, int taskTypeId) {
+bool isKindListed(const GameModel& model, int taskTypeId) {
     return std::any_of(model.DailyTasks.begin(), model.DailyTasks.end(),
                        [taskTypeId](const DailyTask& task) { return task.TaskTypeId == taskTypeId; });
 }
 
-std::optional<DailyTask> WithOwnedAnimal(DailyTask task, const GameModel& model, std::optional<int> slotId) {
-    const auto* animal = DrawAmong(model.AnimalsSettings, [&](const AnimalsSettingsData& candidate) {
+std::optional<DailyTask> withOwnedAnimal(DailyTask task, const GameModel& model, std::optional<int> slotId) {
+    const auto* animal = drawAmong(model.AnimalsSettings, [&](const AnimalsSettingsData& candidate) {
         return candidate.GetLevel(model.GachaBonusSettings) > 0 && (!slotId || candidate.SlotId == *slotId);
     });
     if (!animal) return {};
@@ -42,8 +42,8 @@ std::optional<DailyTask> WithOwnedAnimal(DailyTask task, const GameModel& model,
 }  // namespace
 
 std::optional<DailyTask> DrawDailyTask(const GameModel& model, int slot) {
-    const auto* row = DrawAmong(model.DailyTasksTable, [&](const DailyTasksTableData& candidate) {
-        return candidate.TaskItemId == slot && !IsKindListed(model, candidate.TaskTypeId);
+    const auto* row = drawAmong(model.DailyTasksTable, [&](const DailyTasksTableData& candidate) {
+        return candidate.TaskItemId == slot && !isKindListed(model, candidate.TaskTypeId);
     });
     if (!row) return {};
 
@@ -62,8 +62,8 @@ std::optional<DailyTask> DrawDailyTask(const GameModel& model, int slot) {
             return task;
         case DailyTaskType::InviteAnimal:
             task.ValueToComplete = 1;
-            return WithOwnedAnimal(task, model, number);
-        case DailyTaskType::Comfort: return WithOwnedAnimal(task, model, {});
+            return withOwnedAnimal(task, model, number);
+        case DailyTaskType::Comfort: return withOwnedAnimal(task, model, {});
         default: return task;
     }
 }

@@ -13,7 +13,7 @@ constexpr float TEXT_X = -120;
 constexpr float TEXT_WIDTH = 600;
 constexpr float BUTTON_X = 528;
 
-void AddTaskDescription(DailyTaskItemView& view, GameObject& row) {
+void addTaskDescription(DailyTaskItemView& view, GameObject& row) {
     const TextStyle style = TextStyles::BODY.Sized(42).Aligned(Align::Start);
     GameObject& column = AddColumn(row, {{TEXT_X, 0}}, 12);
     view.TxtDescription =
@@ -28,7 +28,7 @@ void AddTaskDescription(DailyTaskItemView& view, GameObject& row) {
         &AddValue(*view.ProgressGO, {{}, {TEXT_WIDTH - 40, 48}, "Progress"}, TextStyles::FIGURE.Sized(34));
 }
 
-void AddTaskReward(DailyTaskItemView& view, GameObject& row) {
+void addTaskReward(DailyTaskItemView& view, GameObject& row) {
     view.RewardGO = &AddPlate(row, {{300, 0}, {190, 190}, "Reward"}, INSET_PLATE).Object();
     const auto addLine = [&view](float y, std::string_view icon, int amount) {
         const TextStyle style = TextStyles::FIGURE.Sized(40).Aligned(Align::Start);
@@ -38,7 +38,7 @@ void AddTaskReward(DailyTaskItemView& view, GameObject& row) {
     addLine(-42, "star", DailyTasksConfig::REWARD_EXP[view.SlotId]);
 }
 
-void AddTaskButtons(DailyTaskItemView& view, GameObject& row) {
+void addTaskButtons(DailyTaskItemView& view, GameObject& row) {
     view.BtnRefresh = &AddIconButton(row, {{BUTTON_X, 0}, {130, 134}, "Discard"}, "refresh");
     view.BtnClaim = &AddButton(row, {{BUTTON_X, 0}, {236, 126}, "Claim"}, "Daily.Claim").Control;
     GameObject& claim = view.BtnClaim->Object();
@@ -59,9 +59,9 @@ DailyTaskItemView& AddDailyTaskItem(GameObject& list, int slotId) {
         &AddPlate(row, {{-545, 0}, {200, 200}}, {Palette::Pale(Palette::CRYSTAL, 0.6F), 30, 5}).Object();
     view.ImgKind = &AddImage(*view.ItemGO, {{0, -3}, {160, 160}}, "question");
     MakeFloat(view.ImgKind->Object(), 6);
-    AddTaskDescription(view, row);
-    AddTaskReward(view, row);
-    AddTaskButtons(view, row);
+    addTaskDescription(view, row);
+    addTaskReward(view, row);
+    addTaskButtons(view, row);
 
     const Amount timer = AddAmount(row, {{425, 0}, {430, 76}, "Timer"}, "hourglass");
     view.TimerGO = &timer.Row;

@@ -20,7 +20,7 @@ constexpr Plate ACTIVE_ROW{Palette::WHITE, 38};
 constexpr Plate COMPLETED_ROW{Palette::Pale(Palette::GO, 0.65F), 38};
 constexpr Plate EMPTY_ROW{Palette::UNAVAILABLE, 38};
 
-std::string KindPicture(const DailyTask& task) {
+std::string kindPicture(const DailyTask& task) {
     switch (task.Type()) {
         case DailyTaskType::Prestige: return "farewell_picture";
         case DailyTaskType::LongTimeBonus: return "jukebox";
@@ -64,7 +64,7 @@ void DailyTaskItemView::Init() {
 
     ImgItemBkg->SetPicture(PlatePicture(isEmpty ? EMPTY_ROW : isCompleted ? COMPLETED_ROW : ACTIVE_ROW));
     ItemGO->Grey = isEmpty;
-    ImgKind->SetPicture(KindPicture(task));
+    ImgKind->SetPicture(kindPicture(task));
     TimerGO->SetActive(isEmpty);
     RewardGO->SetActive(!isEmpty);
     ProgressGO->SetActive(isUnderWay);

@@ -9,7 +9,7 @@
 
 namespace {
 
-void BuildDailyTasksPopup(GameObject& root) {
+void buildDailyTasksPopup(GameObject& root) {
     auto& view = root.Hidden().Add<DailyTasksPopupView>();
     GameObject& content = BuildDailyPopupFrame(
         view, {.Title = "DailyTasks.Title", .Picture = "tasks_picture", .Message = "DailyTasks.Text"});
@@ -21,7 +21,7 @@ void BuildDailyTasksPopup(GameObject& root) {
 }  // namespace
 
 void RegisterDailyTasksTemplates(Templates& templates) {
-    templates.Register("DailyTasksPopup", BuildDailyTasksPopup);
+    templates.Register("DailyTasksPopup", buildDailyTasksPopup);
 }
 
 void BuildDailyTasksButton(GameView& view) {

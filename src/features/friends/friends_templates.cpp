@@ -18,7 +18,7 @@ constexpr Vec2 FRIENDS_BUTTON_SIZE{436, 132};
 // The buttons' places are measured from here, which puts the submit button in the middle when it is alone.
 constexpr Vec2 FRIENDS_BUTTON_ROW{-InviteFriendsPopupView::SUBMIT_X_ALONE, -418};
 
-ValueText& AddFriendsFigure(GameObject& panel, float y, std::string_view name, std::string_view key,
+ValueText& addFriendsFigure(GameObject& panel, float y, std::string_view name, std::string_view key,
                             std::string_view icon, Color fill) {
     GameObject& plate =
         AddPlate(panel, {{FRIENDS_FIGURES_X, y}, {580, 176}}, {fill, INSET_PLATE.Radius, 0}).Object();
@@ -26,7 +26,7 @@ ValueText& AddFriendsFigure(GameObject& panel, float y, std::string_view name, s
     return AddAmount(plate, {{0, -26}, {500, 92}, name}, icon, TextStyles::FIGURE.Sized(64)).Value;
 }
 
-void AddDoubling(InviteFriendsPopupView& view) {
+void addDoubling(InviteFriendsPopupView& view) {
     GameObject& plate = AddPlate(*view.Panel, {{0, -240}, {1160, 130}}, INSET_PLATE).Object();
     AddImage(plate, {{80, 0}, {92, 92}, {}, Anchors::LEFT}, "bolt");
     const TextStyle style = TextStyles::BODY.Sized(40);
@@ -36,7 +36,7 @@ void AddDoubling(InviteFriendsPopupView& view) {
                                  [] { return Utility::SecondsToString(InviteFriendsPopupView::TimeLeft()); });
 }
 
-void AddFriendsButtons(InviteFriendsPopupView& view) {
+void addFriendsButtons(InviteFriendsPopupView& view) {
     GameObject& row = AddObject(*view.Panel, {FRIENDS_BUTTON_ROW});
     view.Submit =
         &AddButton(row, {{}, FRIENDS_BUTTON_SIZE, "Submit"}, "Friends.Invite", Faces::BLUE, "mail").Control;
@@ -48,7 +48,7 @@ void AddFriendsButtons(InviteFriendsPopupView& view) {
     view.BtnDouble->OnClick.Add(view, [] { Broadcast(PopupEvents::REWARD_BOOST_FRIENDS_BONUS); });
 }
 
-void BuildInviteFriendsPopup(GameObject& root) {
+void buildInviteFriendsPopup(GameObject& root) {
     auto& view = BuildPopup<InviteFriendsPopupView>(root, {.Title = "Friends.Title",
                                                            .Picture = "friends_picture",
                                                            .Message = "Friends.Text",
@@ -58,13 +58,13 @@ void BuildInviteFriendsPopup(GameObject& root) {
     view.Message->Fill("<percent>", [] { return Decimal::General(GameRules::BoostPerFriend); });
 
     GameObject& panel = *view.Panel;
-    view.TmpFriendsNumber = &AddFriendsFigure(panel, 320, "Invited", "Friends.Invited", "friends",
+    view.TmpFriendsNumber = &addFriendsFigure(panel, 320, "Invited", "Friends.Invited", "friends",
                                               Palette::Pale(Palette::CRYSTAL));
     view.TmpIncomeBoost =
-        &AddFriendsFigure(panel, 124, "Bonus", "Friends.Bonus", "coin", Palette::Pale(Palette::COIN));
+        &addFriendsFigure(panel, 124, "Bonus", "Friends.Bonus", "coin", Palette::Pale(Palette::COIN));
     view.TmpIncomeBoost->Between({}, "%");
-    AddDoubling(view);
-    AddFriendsButtons(view);
+    addDoubling(view);
+    addFriendsButtons(view);
 }
 
 }  // namespace
@@ -79,5 +79,5 @@ void BuildInviteFriendsButton(GameView& view) {
 }
 
 void RegisterFriendsTemplates(Templates& templates) {
-    templates.Register("InviteFriendsPopup", BuildInviteFriendsPopup);
+    templates.Register("InviteFriendsPopup", buildInviteFriendsPopup);
 }

@@ -22,7 +22,7 @@ constexpr float SHIFT_SECONDS = 0.3F;
 constexpr float HURRIED_SPEED = 4;
 constexpr int FLYING_PIECES = 6;
 
-CardView& MakeCardView(const PackageCard& card, GameObject& container) {
+CardView& makeCardView(const PackageCard& card, GameObject& container) {
     if (card.IsAnimal()) {
         auto& view = *Instantiate("AnimalCard", container)->Get<AnimalCardView>();
         view.Init(card.AnimalId);
@@ -48,7 +48,7 @@ void GachaPopupView::ShowMessage() {
 }
 
 void GachaPopupView::dealCard(std::size_t index) {
-    CardView& card = MakeCardView(Model().PackageCards[index], *CardContainers[index]);
+    CardView& card = makeCardView(Model().PackageCards[index], *CardContainers[index]);
     card.Control->OnClick.Add(*this, [this, index] { onTapPerformed(index); });
     _cards.push_back(&card);
 }

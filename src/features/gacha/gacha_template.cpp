@@ -29,7 +29,7 @@ constexpr float CARDS_Y = -10;
 constexpr float BOTTOM_LINE = -552;
 
 // Small pictures, stretched: they have no detail to lose.
-void AddSunburst(GameObject& root, Animation& show) {
+void addSunburst(GameObject& root, Animation& show) {
     GameObject& light = AddObject(root);
     light.Scale = {3, 3};
     AddImage(light, {{}, {600, 600}}, "glow", Palette::PACKAGE);
@@ -39,7 +39,7 @@ void AddSunburst(GameObject& root, Animation& show) {
     AddTwinkles(root, {{}, {1900, 860}});
 }
 
-void Rattle(Animation& show, GameObject& present) {
+void rattle(Animation& show, GameObject& present) {
     constexpr float START = 0.26F, BEAT = 0.065F;
     constexpr int BEATS = 8;
     std::vector<Keyframe> keys{{START, 0}};
@@ -51,13 +51,13 @@ void Rattle(Animation& show, GameObject& present) {
     show.Keys(present, Channel::Rotation, std::move(keys));
 }
 
-void AddPresent(GameObject& root, Animation& show) {
+void addPresent(GameObject& root, Animation& show) {
     constexpr float CROUCH = BURST - 0.16F, SPRUNG = BURST + 0.08F, LID_GONE = BURST + 0.55F;
     GameObject& present = AddObject(root, {PRESENT_FOOT, PRESENT_SIZE, "Present"}).Pivoted(Anchors::BOTTOM);
     GameObject& box = AddImage(present, {{}, PRESENT_SIZE}, "package_box").Object();
     GameObject& lid = AddImage(present, {{}, PRESENT_SIZE}, "package_lid").Object();
 
-    Rattle(show, present);
+    rattle(show, present);
     show.Keys(present, Channel::ScaleX,
               {{0, 0},
                {0.28F, 1, Ease::OutBack},
@@ -80,7 +80,7 @@ void AddPresent(GameObject& root, Animation& show) {
         .Keys(lid, Channel::Alpha, {{LID_GONE - 0.2F, 1}, {LID_GONE, 0}});
 }
 
-GameObject& AddCardContainer(GameObject& root, Animation& show, int index) {
+GameObject& addCardContainer(GameObject& root, Animation& show, int index) {
     const float side = static_cast<float>(index) - 1;
     const Vec2 place{side * CARD_PITCH, CARDS_Y};
     const Vec2 origin = PRESENT_MOUTH - place;
@@ -97,7 +97,7 @@ GameObject& AddCardContainer(GameObject& root, Animation& show, int index) {
     return container;
 }
 
-void AddBurst(GameObject& root, Animation& show) {
+void addBurst(GameObject& root, Animation& show) {
     GameObject& ring = AddImage(root, {PRESENT_MOUTH, {420, 420}}, "ring").Object();
     ParticleSystem& sparkles = AddSparkleBurst(root, {PRESENT_MOUTH, {200, 100}});
     ParticleSystem& confetti = AddConfetti(root, {PRESENT_MOUTH, {260, 0}});
@@ -112,7 +112,7 @@ void AddBurst(GameObject& root, Animation& show) {
         });
 }
 
-void AddBottomLine(GachaPopupView& view, Animation& show) {
+void addBottomLine(GachaPopupView& view, Animation& show) {
     GameObject& root = view.Object();
     view.HintGO =
         &AddLabel(root, {{0, BOTTOM_LINE + 70}, {1700, 90}, "Hint"}, TextStyles::TITLE, "Package.Hint")
@@ -124,24 +124,24 @@ void AddBottomLine(GachaPopupView& view, Animation& show) {
     PopIn(view.SubmitButtonContainerGO->Add<Animator>().Add("ShowUp"), *view.SubmitButtonContainerGO);
 }
 
-void BuildGachaPopup(GameObject& root) {
+void buildGachaPopup(GameObject& root) {
     auto& view = root.Hidden().Add<GachaPopupView>();
     view.Panel = &root;
     view.Motion = &root.Add<Animator>();
     Animation& show = view.Motion->Add("ShowUp");
-    AddSunburst(root, show);
-    AddPresent(root, show);
+    addSunburst(root, show);
+    addPresent(root, show);
     for (int i = 0; i < PackageDraw::MAX_ITEMS; ++i)
-        view.CardContainers[i] = &AddCardContainer(root, show, i);
-    AddBurst(root, show);
-    AddBottomLine(view, show);
+        view.CardContainers[i] = &addCardContainer(root, show, i);
+    addBurst(root, show);
+    addBottomLine(view, show);
 }
 
 }  // namespace
 
 void BuildGacha(GameView& view) {
     view.GachaView =
-        Build("GachaPopup", view.PopUpContainerView->Object(), BuildGachaPopup).Get<GachaPopupView>();
+        Build("GachaPopup", view.PopUpContainerView->Object(), buildGachaPopup).Get<GachaPopupView>();
 
     ValueText& counter = AddBadge(view.GachaButton->Face(), "0");
     view.PackageButton = &view.GachaButton->Object().Add<GachaButtonView>();

@@ -6,6 +6,7 @@
 
 #include "core/model/game_model.h"
 #include "engine/chance.h"
+#include "platform/system/log.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int LUCKY_BELOW_ANIMALS = 10;
 constexpr int LUCKY_WEIGHT_FACTOR = 3;
 
 // An undiscovered animal weighs the more, the closer it is to its discovery.
-int WeightOf(const AnimalsSettingsData& animal, LevelLadder ladder, int candidates, bool isLucky) {
+int weightOf(const AnimalsSettingsData& animal, LevelLadder ladder, int candidates, bool isLucky) {
     if (animal.GetLevel(ladder) != 0) return animal.Weight;
     return animal.Weight * (isLucky ? LUCKY_WEIGHT_FACTOR : 1) * (animal.NumCards * candidates / 3 + 1);
 }
@@ -27,14 +28,14 @@ int getRandomCardId(const GameModel& model, bool isLucky) {
     for (const AnimalsSettingsData& animal : model.AnimalsSettings) {
         if (!animal.IsAtMaxLevel(model.GachaBonusSettings)) candidates.push_back(&animal);
     }
-    const auto weightOf = [&](const AnimalsSettingsData* animal) {
-        return WeightOf(*animal, model.GachaBonusSettings, static_cast<int>(candidates.size()), isLucky);
+    const auto weigh = [&](const AnimalsSettingsData* animal) {
+        return weightOf(*animal, model.GachaBonusSettings, static_cast<int>(candidates.size()), isLucky);
     };
-    const int sum = std::transform_reduce(candidates.begin(), candidates.end(), 0, std::plus(), weightOf);
+    const int sum = std::transform_reduce(candidates.begin(), candidates.end(), 0, std::plus(), weigh);
 
     int draw = sum > 0 ? RandomInt(0, sum) : 0;
     for (const AnimalsSettingsData* animal : candidates) {
-        draw -= weightOf(animal);
+        draw -= weigh(animal);
         if (draw < 0) return animal->Id;
     }
     return PackageCard::NO_ANIMAL;
@@ -53,7 +54,8 @@ const LotteryRewardData* getLotteryRewardData(const std::vector<LotteryRewardDat
     return nullptr;
 }
 
-Big::BigDouble GetCurrencyValue(const GameModel& model, const LotteryRewardData& row) {
+Big::BigDouble getCurrencyValue(const GameModel& model, const LotteryRewardData& row) {
+    Log::Info("Reward Type: {}", row.RewardType);
     const auto shareOf = [&row](Big::BigDouble held, float least) {
         return Big::BigDouble::Max(least, held * (row.Amount - 1));
     };
@@ -64,10 +66,10 @@ Big::BigDouble GetCurrencyValue(const GameModel& model, const LotteryRewardData&
     return row.Amount;
 }
 
-PackageCard DrawCurrencyCard(const GameModel& model) {
+PackageCard drawCurrencyCard(const GameModel& model) {
     const LotteryRewardData* row = getLotteryRewardData(model.LotteryRewards);
     if (!row) return {};
-    return {.RewardType = row->RewardType, .Amount = GetCurrencyValue(model, *row).RoundSmall(15)};
+    return {.RewardType = row->RewardType, .Amount = getCurrencyValue(model, *row).RoundSmall(15)};
 }
 
 }  // namespace
@@ -75,6 +77,7 @@ PackageCard DrawCurrencyCard(const GameModel& model) {
 std::vector<PackageCard> PackageDraw::Draw(const GameModel& model) {
     const bool isLucky = model.AnimalsDiscovered() < LUCKY_BELOW_ANIMALS;
     const int animalPosition = RandomInt(0, MAX_ITEMS);
+    Log::Info("_num: {}", animalPosition);
     const PackageCard animal{drawsAnimal(model, isLucky) ? getRandomCardId(model, isLucky)
                                                          : PackageCard::NO_ANIMAL};
     _currentUnitChance = animal.IsAnimal() ? 0 : (_currentUnitChance + 1) % UNIT_CHANCES.size();
@@ -82,7 +85,7 @@ std::vector<PackageCard> PackageDraw::Draw(const GameModel& model) {
     std::vector<PackageCard> cards;
     cards.reserve(MAX_ITEMS);
     for (int i = 0; i < MAX_ITEMS; ++i)
-        cards.push_back(i == animalPosition && animal.IsAnimal() ? animal : DrawCurrencyCard(model));
+        cards.push_back(i == animalPosition && animal.IsAnimal() ? animal : drawCurrencyCard(model));
     return cards;
 }
 

@@ -25,7 +25,7 @@ struct Limousine {
 };
 
 // Each springs up through the roof when it is activated, and then bounces for joy.
-Image& AddPassenger(GameObject& body, int seat) {
+Image& addPassenger(GameObject& body, int seat) {
     constexpr float SEATS[GameRules::NumSlots] = {-160, 50, -265, 150, -55, -212, 100, -108, -2};
     const bool isInFront = seat < 5;
     Image& passenger =
@@ -44,7 +44,7 @@ Image& AddPassenger(GameObject& body, int seat) {
     return passenger;
 }
 
-ParticleSystem& AddExhaust(GameObject& root) {
+ParticleSystem& addExhaust(GameObject& root) {
     return AddObject(root, {{-440, 70}})
         .Add<ParticleSystem>(ParticleSettings{.Pictures = {"puff"},
                                               .Burst = 4,
@@ -58,7 +58,7 @@ ParticleSystem& AddExhaust(GameObject& root) {
                                               .EndScale = 1.6F});
 }
 
-ParticleSystem& AddHeartFountain(GameObject& root) {
+ParticleSystem& addHeartFountain(GameObject& root) {
     return AddObject(root, {{-60, 290}})
         .Add<ParticleSystem>(ParticleSettings{.Pictures = {"heart", "heart", "sparkle"},
                                               .Burst = 6,
@@ -70,16 +70,16 @@ ParticleSystem& AddHeartFountain(GameObject& root) {
                                               .Area = {640, 40}});
 }
 
-Limousine AddLimousine(CarView& view) {
+Limousine addLimousine(CarView& view) {
     GameObject& root = view.Object();
     AddImage(root, {{0, 4}, {1050, 90}}, "glow", Palette::INK.WithAlpha(0.55F)).KeepsProportions = false;
-    ParticleSystem& exhaust = AddExhaust(root);
-    ParticleSystem& hearts = AddHeartFountain(root);
+    ParticleSystem& exhaust = addExhaust(root);
+    ParticleSystem& hearts = addHeartFountain(root);
 
     GameObject& body = root.AddChild();
     view.Passengers.resize(GameRules::NumSlots);
     for (int seat = GameRules::NumSlots - 1; seat >= 0; --seat)
-        view.Passengers[seat] = &AddPassenger(body, seat);
+        view.Passengers[seat] = &addPassenger(body, seat);
     AddImage(body, {{0, 165}, {}, "Limousine"}, "car");
     return {root,
             body,
@@ -89,7 +89,7 @@ Limousine AddLimousine(CarView& view) {
             hearts};
 }
 
-Animation& Drive(Animation& state, const Limousine& car, std::vector<Keyframe> positions) {
+Animation& drive(Animation& state, const Limousine& car, std::vector<Keyframe> positions) {
     constexpr float DEGREES_PER_UNIT = -0.8F;
     state.Keys(car.Root, Channel::X, positions);
     for (Keyframe& key : positions) key.Value *= DEGREES_PER_UNIT;
@@ -97,8 +97,8 @@ Animation& Drive(Animation& state, const Limousine& car, std::vector<Keyframe> p
         .Keys(car.FrontWheel, Channel::Rotation, positions);
 }
 
-void AddArrival(Animator& animator, const Limousine& car) {
-    Drive(animator.Add("ShowUp"), car, {{0, -OFFSTAGE}, {HORN_TIME, 0, Ease::OutCubic}})
+void addArrival(Animator& animator, const Limousine& car) {
+    drive(animator.Add("ShowUp"), car, {{0, -OFFSTAGE}, {HORN_TIME, 0, Ease::OutCubic}})
         .Keys(car.Root, Channel::Scale, {{0, WAITING_SCALE}})
         .Keys(car.Body, Channel::Rotation, {{0.4F, 1.5F}, {0.85F, -2.5F}, {HORN_TIME + 0.1F, 0}})
         .Keys(car.Body, Channel::ScaleY,
@@ -113,7 +113,7 @@ void AddArrival(Animator& animator, const Limousine& car) {
         .On("Board", "Open");
 }
 
-void AddBoarding(Animator& animator, const Limousine& car) {
+void addBoarding(Animator& animator, const Limousine& car) {
     animator.Add("Open")
         .Keys(car.Root, Channel::Scale, {{0, WAITING_SCALE}, {0.5F, 1, Ease::OutBack}})
         .At(0.2F, [car] { car.Hearts.Play(); })
@@ -122,10 +122,10 @@ void AddBoarding(Animator& animator, const Limousine& car) {
 }
 
 // It takes a run-up, rears, and is off in a cloud of confetti.
-void AddDeparture(Animator& animator, const Limousine& car, ParticleSystem& confetti) {
+void addDeparture(Animator& animator, const Limousine& car, ParticleSystem& confetti) {
     constexpr float OFF = 0.45F;
     constexpr float GONE = CarView::DEPARTURE_SECONDS;
-    Drive(animator.Add("Exit"), car, {{0, 0}, {OFF, -130}, {GONE, OFFSTAGE, Ease::InQuad}})
+    drive(animator.Add("Exit"), car, {{0, 0}, {OFF, -130}, {GONE, OFFSTAGE, Ease::InQuad}})
         .Keys(car.Body, Channel::Rotation, {{0, 0}, {OFF, -2}, {OFF + 0.25F, 5}, {GONE, 2}})
         .Keys(car.Body, Channel::ScaleX, {{0, 1}, {OFF, 0.94F}, {1, 1.05F}})
         .At(0, [&confetti] { confetti.Play(); })
@@ -138,9 +138,9 @@ void AddDeparture(Animator& animator, const Limousine& car, ParticleSystem& conf
 CarView& BuildCar(GameObject& room) {
     auto& view = AddObject(room, {Board::CAR, {}, "Car"}).Zoomed(CAR_ZOOM).Hidden().Add<CarView>();
     view.Motion = &view.Object().Add<Animator>();
-    const Limousine car = AddLimousine(view);
-    AddArrival(*view.Motion, car);
-    AddBoarding(*view.Motion, car);
-    AddDeparture(*view.Motion, car, AddConfetti(room, {Board::CAR, {700, 100}}));
+    const Limousine car = addLimousine(view);
+    addArrival(*view.Motion, car);
+    addBoarding(*view.Motion, car);
+    addDeparture(*view.Motion, car, AddConfetti(room, {Board::CAR, {700, 100}}));
     return view;
 }

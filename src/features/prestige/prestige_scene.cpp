@@ -8,13 +8,13 @@
 
 namespace {
 
-void DressResetButton(Button& button) {
+void dressResetButton(Button& button) {
     button.Object().Add<ResetButtonView>();
     GameObject& pill = AddPill(button.Face(), {{0, -66}, {176, 50}}, Palette::PANEL, 5).Object();
     pill.Add<ResetCurrencyIconView>(AddValue(pill, {{}, {156, 44}, "Hearts"}, TextStyles::FIGURE.Sized(30)));
 }
 
-GameObject& BuildResetModeHint(GameObject& hud) {
+GameObject& buildResetModeHint(GameObject& hud) {
     GameObject& banner =
         AddPill(hud, {{0, -76}, {1560, 112}, "ResetModeHint", Anchors::TOP}).Object().Hidden();
     SlideIn(banner.Add<Animator>().Add("ShowUp"), banner, {0, 200});
@@ -29,6 +29,6 @@ GameObject& BuildResetModeHint(GameObject& hud) {
 
 void BuildPrestige(GameView& view) {
     view.Car = &BuildCar(*view.BGGO);
-    view.ResetModeHintGO = &BuildResetModeHint(*view.HudGO);
-    DressResetButton(*view.ResetButton);
+    view.ResetModeHintGO = &buildResetModeHint(*view.HudGO);
+    dressResetButton(*view.ResetButton);
 }

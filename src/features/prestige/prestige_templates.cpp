@@ -7,7 +7,6 @@
 #include "features/prestige/reset_bonus_popup_view.h"
 #include "features/prestige/reset_hint_popup_view.h"
 #include "features/prestige/reset_notify_popup_view.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/kit/effects.h"
 #include "shell/kit/figure_row.h"
 #include "shell/popups/popup_frame.h"
@@ -21,7 +20,7 @@ constexpr auto PICTURE_LEFT = PopupDesign::Arrangement::PictureLeft;
 constexpr float COLUMN_X = 257;
 constexpr float COLUMN_WIDTH = 840;
 
-void AddHeartsToCome(ResetAdsPopup& view, Vec2 at) {
+void addHeartsToCome(ResetAdsPopup& view, Vec2 at) {
     GameObject& hollow = AddPlate(*view.Panel, {at, {560, 150}}, INSET_PLATE).Object();
     view.ResetCurrency = &AddAmount(hollow, {{}, {520, 110}, "Hearts"}, "heart", TextStyles::FIGURE.Sized(76))
                               .Value.Between("+");
@@ -31,7 +30,7 @@ void AddHeartsToCome(ResetAdsPopup& view, Vec2 at) {
     AddTwinkles(hollow, {{}, {560, 150}});
 }
 
-void BuildResetOfferPopup(GameObject& root) {
+void buildResetOfferPopup(GameObject& root) {
     auto& view = BuildPopup<ResetAdsPopup>(root, {.Title = "Reset.Offer.Title",
                                                   .Picture = "farewell_picture",
                                                   .Message = "Reset.Offer.Waiting",
@@ -46,7 +45,7 @@ void BuildResetOfferPopup(GameObject& root) {
     AddLabel(free, message, TextStyles::BODY, "Reset.Offer.Text");
     AddLabel(free, {{COLUMN_X, -170}, {COLUMN_WIDTH, 110}, "Note"}, TextStyles::CAPTION, "Reset.Offer.Note");
     view.MessageAdsFreeGO = &free;
-    AddHeartsToCome(view, {COLUMN_X, -10});
+    addHeartsToCome(view, {COLUMN_X, -10});
 
     view.TimeCounterGO = &AddRow(panel, {{COLUMN_X, -170}}, 16);
     AddImage(*view.TimeCounterGO, {{}, {64, 64}}, "hourglass");
@@ -60,28 +59,13 @@ void BuildResetOfferPopup(GameObject& root) {
              .Control;
 }
 
-// It comes down on the panel a moment after the popup has opened, with the doubled amount on it.
-void AddDoubleStamp(ResetAdsPopup& view) {
-    constexpr float HIT = ResetAdsPopup::STAMP_TIME;
-    constexpr float DROP = HIT - 0.2F;
-    const Vec2 at{590, -150};
-    ParticleSystem& sparkles = AddSparkleBurst(*view.Panel, {at, {160, 160}});
-    GameObject& stamp = AddImage(*view.Panel, {at, {280, 280}, "Stamp"}, "stamp").Object();
-    stamp.Rotation = -10;
+void addDoubleStamp(ResetAdsPopup& view) {
+    GameObject& stamp = AddStamp(*view.Panel, {{590, -150}, {280, 280}, "Stamp"}, ResetAdsPopup::STAMP_TIME);
     AddImage(stamp, {{0, 42}, {100, 100}}, "hearts");
     view.DoubleResetCurrency = &AddValue(stamp, {{0, -40}, {200, 70}, "DoubleHearts"}, TextStyles::TITLE);
-
-    stamp.Add<Animator>()
-        .Add("Stamp")
-        .Keys(stamp, Channel::Alpha, {{DROP, 0}, {HIT - 0.08F, 1}})
-        .Keys(stamp, Channel::Scale, {{DROP, 3}, {HIT, 0.88F, Ease::InQuad}, {HIT + 0.2F, 1, Ease::OutBack}})
-        .At(HIT, [&sparkles] {
-            PlaySoundEffect(Sounds::RESET_STAMP);
-            sparkles.Play();
-        });
 }
 
-void BuildResetResultPopup(GameObject& root) {
+void buildResetResultPopup(GameObject& root) {
     auto& view = BuildPopup<ResetAdsPopup>(root, {.Title = "Reset.Result.Title",
                                                   .Picture = "hearts_picture",
                                                   .Message = "Reset.Result.Text",
@@ -91,17 +75,17 @@ void BuildResetResultPopup(GameObject& root) {
                                                   .Closable = false});
     view.MessageImage->Object().At(-440, 60);
     view.Message->Object().At(COLUMN_X, 205).Sized(COLUMN_WIDTH, 250);
-    AddHeartsToCome(view, {150, -50});
+    addHeartsToCome(view, {150, -50});
 
     GameObject& take = view.Submit->Object();
     take.Position.X = -300;
     view.DoubleResetIncome = &AddButton(*view.Panel, {{300, take.Position.Y}, take.Size(), "Double"},
                                         "Reset.Result.Double", Faces::YELLOW, "video")
                                   .Control;
-    AddDoubleStamp(view);
+    addDoubleStamp(view);
 }
 
-void BuildResetBonusPopup(GameObject& root) {
+void buildResetBonusPopup(GameObject& root) {
     auto& view = BuildPopup<ResetBonusPopupView>(root, {.Title = "03.4_Reset Progress_Bonus.Title",
                                                         .Picture = "hearts_picture",
                                                         .Message = "Reset.Bonus.Text",
@@ -118,7 +102,7 @@ void BuildResetBonusPopup(GameObject& root) {
     AddConfetti(*view.Panel, {{0, 100}, {600, 100}}, true);
 }
 
-void BuildResetHintPopup(GameObject& root) {
+void buildResetHintPopup(GameObject& root) {
     auto& view = BuildPopup<ResetHintPopupView>(root, {.Title = "Reset.Hint.Title",
                                                        .Picture = "hearts_picture",
                                                        .Message = "Reset.Hint.Text",
@@ -134,7 +118,7 @@ void BuildResetHintPopup(GameObject& root) {
     view.TotalPersent = addPercent(-150, "AllHearts", "hearts", "Reset.Hint.Total");
 }
 
-void BuildResetNotifyPopup(GameObject& root) {
+void buildResetNotifyPopup(GameObject& root) {
     BuildPopup<ResetNotifyPopupView>(root, {.Title = "Reset.Notify.Title",
                                             .Picture = "bell_picture",
                                             .Message = "Reset.Notify.Text",
@@ -145,9 +129,9 @@ void BuildResetNotifyPopup(GameObject& root) {
 }  // namespace
 
 void RegisterPrestigeTemplates(Templates& templates) {
-    templates.Register("ResetPopUp", BuildResetOfferPopup);
-    templates.Register("StartResetPopUp", BuildResetResultPopup);
-    templates.Register("ResetBonusPopup", BuildResetBonusPopup);
-    templates.Register("ResetHintPopup", BuildResetHintPopup);
-    templates.Register("ResetNotifyPopup", BuildResetNotifyPopup);
+    templates.Register("ResetPopUp", buildResetOfferPopup);
+    templates.Register("StartResetPopUp", buildResetResultPopup);
+    templates.Register("ResetBonusPopup", buildResetBonusPopup);
+    templates.Register("ResetHintPopup", buildResetHintPopup);
+    templates.Register("ResetNotifyPopup", buildResetNotifyPopup);
 }

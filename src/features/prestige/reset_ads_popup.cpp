@@ -4,6 +4,7 @@
 #include "core/events/notices.h"
 #include "core/model/game_model.h"
 #include "services/ads/ad_plugins_manager.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/kit/buttons.h"
 
 void ResetAdsPopup::ShowMessage() {
@@ -15,6 +16,12 @@ void ResetAdsPopup::ShowMessage() {
     ImgVIPBadge->SetActive(model.IsSubscriptionActive);
     refresh();
     show();
+    if (isResult()) StartRoutine(playStampSound());
+}
+
+Routine ResetAdsPopup::playStampSound() {
+    co_await Seconds(STAMP_TIME);
+    PlaySoundEffect(Sounds::RESET_STAMP);
 }
 
 void ResetAdsPopup::OnUpdate(float deltaTime) {
@@ -53,8 +60,14 @@ void ResetAdsPopup::removeListeners() {
 
 // Each button closes the popup first, since its event may open another.
 void ResetAdsPopup::onSubmitPressed() {
+    if (isResult()) return onResetPressed();
     PopUpView::onSubmitPressed();
-    Broadcast(isResult() ? PopupEvents::RESET_COMPLETE : PopupEvents::REWARD_ACTIVATE_RESET_MODE);
+    Broadcast(PopupEvents::REWARD_ACTIVATE_RESET_MODE);
+}
+
+void ResetAdsPopup::onResetPressed() {
+    PopUpView::onSubmitPressed();
+    Broadcast(PopupEvents::RESET_COMPLETE);
 }
 
 void ResetAdsPopup::onSubmitAdsFreePressed() {

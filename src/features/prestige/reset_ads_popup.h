@@ -36,5 +36,7 @@ private:
     bool isResult() const { return DoubleResetIncome != nullptr; }
     void refresh() const;
     void onSubmitAdsFreePressed();
+    void onResetPressed();
     void onDoubleIncome();
+    static Routine playStampSound();
 };

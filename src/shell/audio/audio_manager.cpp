@@ -20,7 +20,7 @@ constexpr float PAUSE_AFTER_START_SOUND = 0.2F;
 // These hear a change of volume at once; the others with their next sound.
 constexpr std::size_t LIVE_EFFECT_CHANNELS = 3;
 
-const AudioClip* FindClip(const std::vector<AudioClip>& clips, std::string_view name) {
+const AudioClip* findClip(const std::vector<AudioClip>& clips, std::string_view name) {
     const auto found =
         std::find_if(clips.begin(), clips.end(), [name](const auto& clip) { return clip.Name == name; });
     return found == clips.end() ? nullptr : &*found;
@@ -48,7 +48,7 @@ void AudioManager::OnUpdate(float deltaTime) {
 
 void AudioManager::PlaySoundEffect(const SoundEffect& effect) {
     AudioSource* channel = effect.Special ? &specialChannel() : idleEffectChannel();
-    const AudioClip* clip = FindClip(_soundEffects, effect.Name);
+    const AudioClip* clip = findClip(_soundEffects, effect.Name);
     if (!channel || !clip) return;
     channel->Play(*clip, effectsVolume(),
                   effect.RandomPitch ? Jitter(MIN_RANDOM_PITCH, MAX_RANDOM_PITCH) : 1);
@@ -56,7 +56,7 @@ void AudioManager::PlaySoundEffect(const SoundEffect& effect) {
 }
 
 void AudioManager::PlaySound(std::string_view name, bool loop, float volume, float pitch) {
-    if (const AudioClip* music = FindClip(_ambientSounds, name)) {
+    if (const AudioClip* music = findClip(_ambientSounds, name)) {
         // Music that waits for a start sound to end must not cut off what was asked for since.
         if (_pendingMusic) _pendingMusic->Stop();
         _ambientLevel = volume;
@@ -64,12 +64,12 @@ void AudioManager::PlaySound(std::string_view name, bool loop, float volume, flo
         return;
     }
     AudioSource* channel = idleEffectChannel();
-    const AudioClip* clip = FindClip(_soundEffects, name);
+    const AudioClip* clip = findClip(_soundEffects, name);
     if (channel && clip) channel->Play(*clip, volume * effectsVolume(), pitch, loop);
 }
 
 void AudioManager::PlayAmbientSound(std::string_view name) {
-    if (FindClip(_ambientSounds, name)) PlaySound(name, true, 1, 1);
+    if (findClip(_ambientSounds, name)) PlaySound(name, true, 1, 1);
 }
 
 void AudioManager::PlayStartSound(std::string_view soundName1, std::string_view soundName2) {
@@ -83,8 +83,8 @@ Routine AudioManager::startSound(std::string first, std::string music) {
 }
 
 float AudioManager::GetClipDuration(std::string_view name) const {
-    const AudioClip* clip = FindClip(_ambientSounds, name);
-    if (!clip) clip = FindClip(_soundEffects, name);
+    const AudioClip* clip = findClip(_ambientSounds, name);
+    if (!clip) clip = findClip(_soundEffects, name);
     return clip ? clip->Length : 0;
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float EDGE_ON = 0.14F;  // seconds into the turn
 
 // The card jumps up, shows its edge, and settles with a bounce while a ring of light spreads behind it.
-void AddTurn(CardView& view, GameObject& body, GameObject& back, GameObject& ring) {
+void addTurn(CardView& view, GameObject& body, GameObject& back, GameObject& ring) {
     view.Motion->Add("FaceDown")
         .Keys(body, Channel::Rotation, {{0, -1.2F}, {1.1F, 1.2F}, {2.2F, -1.2F}})
         .Looping();
@@ -30,7 +30,7 @@ void AddTurn(CardView& view, GameObject& body, GameObject& back, GameObject& rin
         .OnEnd([&ring] { ring.SetActive(false); });
 }
 
-void BuildCurrencyCard(GameObject& root) {
+void buildCurrencyCard(GameObject& root) {
     auto& view = root.Add<CurrencyCardView>();
     const CardFrame frame =
         AddCard(BuildTurningCard(view), {{}, PACKAGE_CARD_SIZE}, Palette::UNAVAILABLE, 310);
@@ -62,10 +62,10 @@ GameObject& BuildTurningCard(CardView& view) {
     view.ContentGO = &AddObject(body, {{}, PACKAGE_CARD_SIZE, "CardFront"}).Hidden();
     view.Control = &root.Add<Button>();
     view.Motion = &root.Add<Animator>();
-    AddTurn(view, body, back.Object(), ring);
+    addTurn(view, body, back.Object(), ring);
     return *view.ContentGO;
 }
 
 void RegisterCardTemplates(Templates& templates) {
-    templates.Register("CurrencyCard", BuildCurrencyCard);
+    templates.Register("CurrencyCard", buildCurrencyCard);
 }

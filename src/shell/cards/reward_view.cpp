@@ -15,7 +15,7 @@ namespace {
 constexpr RewardViewSettings REWARD_SETTINGS[] = {{}, {.Name = "Crystals", .Picture = "crystal"}};
 constexpr Vec2 PARTICLE_SIZE{72, 72};
 
-Vec2 PointWithin(float radius) {
+Vec2 pointWithin(float radius) {
     const float angle = Jitter(0, 2 * std::numbers::pi_v<float>);
     return Vec2{std::cos(angle), std::sin(angle)} * (radius * std::sqrt(Jitter(0, 1)));
 }
@@ -62,7 +62,7 @@ void RewardView::spawnParticle(const GameObject& from, GameObject& to, bool isLa
     GameObject& particle = AddImage(to, {{}, PARTICLE_SIZE, "RewardParticle"}, picture).Object();
     _particles.emplace_back(&particle);
     particle.At(particle.PositionFor(from.ScreenPosition()) +
-                PointWithin(_settings.SpawnRadius * Camera::UNIT));
+                pointWithin(_settings.SpawnRadius * Camera::UNIT));
     particle.Scale = {};
 
     Tweener::Scale(particle, 1, _settings.ScaleTime).With(_settings.ScaleType);

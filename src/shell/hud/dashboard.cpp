@@ -11,7 +11,7 @@ constexpr float BAR_HEIGHT = 84;
 constexpr float SIDE_X = 102;
 constexpr Vec2 SIDE_BUTTON{148, 152};
 
-CurrencyCounter AddCounter(GameObject& block, std::string_view icon, bool hasButton) {
+CurrencyCounter addCounter(GameObject& block, std::string_view icon, bool hasButton) {
     const float width = block.Size().X;
     AddPill(block, {{20, 0}, {width - 40, BAR_HEIGHT}});
     GameObject& coin = AddImage(block, {{50, 0}, {112, 112}, "imgCoin", Anchors::LEFT}, icon).Object();
@@ -20,19 +20,19 @@ CurrencyCounter AddCounter(GameObject& block, std::string_view icon, bool hasBut
     return {&coin, &AddValue(block, figure, TextStyles::FIGURE.Sized(46).Aligned(Align::Start))};
 }
 
-Button& AddPlusButton(GameObject& block, std::string_view name) {
+Button& addPlusButton(GameObject& block, std::string_view name) {
     return AddIconButton(block, {{-43, 0}, {66, 66}, name, Anchors::RIGHT}, "plus", "round_green");
 }
 
-Spot OnLeft(float y, std::string_view name) {
+Spot onLeft(float y, std::string_view name) {
     return {{SIDE_X, y}, SIDE_BUTTON, name, Anchors::BOTTOM_LEFT};
 }
 
-Spot OnRight(float y, std::string_view name) {
+Spot onRight(float y, std::string_view name) {
     return {{-SIDE_X, y}, SIDE_BUTTON, name, y < 0 ? Anchors::TOP_RIGHT : Anchors::BOTTOM_RIGHT};
 }
 
-Switch& AddEditButton(GameObject& parent) {
+Switch& addEditButton(GameObject& parent) {
     const Spot place{{-SIDE_X, 108}, {164, 172}, "EditButton", Anchors::BOTTOM_RIGHT};
     auto& button = AddHudButton<Switch>(parent, {place, {}, {}, "EditBtnShowUp", "EditBtnExit"});
     const auto addLook = [&button, &place](std::string_view name, std::string_view face,
@@ -54,18 +54,18 @@ void BuildDashboard(GameView& view, GameObject& parent) {
         &AddObject(parent, {{-250, -135}, {280, MIN_TOUCH_SIZE}, "IdleIncomeSpeed", Anchors::TOP});
 
     view.SoftCurrencyGO = &AddObject(parent, {{-275, BAR_Y}, {420, 100}, "SoftCurrency", Anchors::TOP});
-    view.SoftCounter = AddCounter(*view.SoftCurrencyGO, "coin", true);
-    view.BuySoftCurrency = &AddPlusButton(*view.SoftCurrencyGO, "BuySoftCurrency");
+    view.SoftCounter = addCounter(*view.SoftCurrencyGO, "coin", true);
+    view.BuySoftCurrency = &addPlusButton(*view.SoftCurrencyGO, "BuySoftCurrency");
 
     const PlainButton<> hearts =
         AddPlainButton(parent, {{150, BAR_Y}, {350, 100}, "ResetCurrency", Anchors::TOP}, {});
     view.ResetCurrencyHelp = &hearts.Control;
     view.ResetCurrencyGO = &hearts.Control.Object();
-    view.ResetCounter = AddCounter(hearts.Face, "heart", false);
+    view.ResetCounter = addCounter(hearts.Face, "heart", false);
 
     view.HardCurrencyGO = &AddObject(parent, {{555, BAR_Y}, {390, 100}, "HardCurrency", Anchors::TOP});
-    view.HardCounter = AddCounter(*view.HardCurrencyGO, "crystal", true);
-    view.BuyHardCurrency = &AddPlusButton(*view.HardCurrencyGO, "BuyHardCurrency");
+    view.HardCounter = addCounter(*view.HardCurrencyGO, "crystal", true);
+    view.BuyHardCurrency = &addPlusButton(*view.HardCurrencyGO, "BuyHardCurrency");
 }
 
 void BuildLevelBar(GameView& view, GameObject& parent) {
@@ -78,18 +78,18 @@ void BuildLevelBar(GameView& view, GameObject& parent) {
 
 void BuildSideButtons(GameView& view, GameObject& parent) {
     view.ResetButton = &AddHudButton(
-        parent, {OnLeft(106, "ResetButton"), Faces::PINK, "heart", "ResetBtnShowUp", "ResetBtnExit"});
-    view.DailyRewardButton = &AddHudButton(parent, {OnLeft(330, "DailyRewardsButton"), Faces::CREAM,
+        parent, {onLeft(106, "ResetButton"), Faces::PINK, "heart", "ResetBtnShowUp", "ResetBtnExit"});
+    view.DailyRewardButton = &AddHudButton(parent, {onLeft(330, "DailyRewardsButton"), Faces::CREAM,
                                                     "calendar", "ResetBtnShowUp", "ResetBtnExit"});
-    view.DailyTasksButton = &AddHudButton(parent, {OnLeft(500, "DailyTasksButton"), Faces::CREAM, "tasks"});
+    view.DailyTasksButton = &AddHudButton(parent, {onLeft(500, "DailyTasksButton"), Faces::CREAM, "tasks"});
     view.InviteFriendsButton =
-        &AddHudButton(parent, {OnLeft(670, "InviteFriendsButton"), Faces::CREAM, "friends"});
+        &AddHudButton(parent, {onLeft(670, "InviteFriendsButton"), Faces::CREAM, "friends"});
 
-    view.EditButton = &AddEditButton(parent);
-    view.ShopButton = &AddHudButton(parent, {OnRight(290, "ShopButton"), Faces::BLUE, "shop"});
-    view.GachaButton = &AddHudButton(parent, {OnRight(460, "GachaButton"), Faces::CREAM, "package"});
-    view.ShortTermBonusButton = &AddHudButton(parent, {OnRight(-272, "ShortTermBonusButton"), Faces::YELLOW,
+    view.EditButton = &addEditButton(parent);
+    view.ShopButton = &AddHudButton(parent, {onRight(290, "ShopButton"), Faces::BLUE, "shop"});
+    view.GachaButton = &AddHudButton(parent, {onRight(460, "GachaButton"), Faces::CREAM, "package"});
+    view.ShortTermBonusButton = &AddHudButton(parent, {onRight(-272, "ShortTermBonusButton"), Faces::YELLOW,
                                                        "lollipop", "ShortTermShowUp", "ShortTermExit"});
     view.SubscriptionButton =
-        &AddHudButton(parent, {OnRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
+        &AddHudButton(parent, {onRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
 }

@@ -7,7 +7,7 @@ constexpr Vec2 FACE_MIDDLE{0, 5};
 constexpr float SIDE_ROOM = 56;
 constexpr float ICON_GAP = 14;
 
-TextStyle CaptionFor(const Spot& spot) {
+TextStyle captionFor(const Spot& spot) {
     return TextStyles::OUTLINED.Sized(std::min(48.F, spot.Size.Y * 0.4F));
 }
 
@@ -31,14 +31,14 @@ TextButton AddButton(GameObject& parent, const Spot& spot, std::string_view key,
     image.Object().SetActive(!icon.empty());
 
     const Vec2 room{spot.Size.X - SIDE_ROOM - (icon.empty() ? 0 : iconSide + ICON_GAP), spot.Size.Y - 40};
-    return {button.Control, image, AddLabel(row, {{}, room, "Caption"}, CaptionFor(spot), key)};
+    return {button.Control, image, AddLabel(row, {{}, room, "Caption"}, captionFor(spot), key)};
 }
 
 PriceButton AddPriceButton(GameObject& parent, const Spot& spot, std::string_view icon,
                            std::string_view face) {
     const PlainButton<> button = AddPlainButton(parent, spot, face);
     const Spot price{FACE_MIDDLE, {spot.Size.X - SIDE_ROOM / 2, spot.Size.Y * 0.55F}, "Price"};
-    return {button.Control, AddAmount(button.Face, price, icon, CaptionFor(spot))};
+    return {button.Control, AddAmount(button.Face, price, icon, captionFor(spot))};
 }
 
 Button& AddIconButton(GameObject& parent, const Spot& spot, std::string_view icon, std::string_view face) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-ParticleSystem& AddParticles(GameObject& parent, const Spot& spot, ParticleSettings settings) {
+ParticleSystem& addParticles(GameObject& parent, const Spot& spot, ParticleSettings settings) {
     settings.Area = spot.Size;
     return AddObject(parent, spot).Add<ParticleSystem>(std::move(settings));
 }
@@ -44,7 +44,7 @@ Image& AddRays(GameObject& parent, const Spot& spot, Color tint) {
 }
 
 ParticleSystem& AddTwinkles(GameObject& parent, const Spot& spot) {
-    return AddParticles(parent, spot,
+    return addParticles(parent, spot,
                         {.Pictures = {"sparkle"},
                          .Colors = {Palette::WHITE, Palette::COIN},
                          .Burst = 2,
@@ -57,7 +57,7 @@ ParticleSystem& AddTwinkles(GameObject& parent, const Spot& spot) {
 }
 
 ParticleSystem& AddSparkleBurst(GameObject& parent, const Spot& spot, bool playsOnEnable) {
-    return AddParticles(parent, spot,
+    return addParticles(parent, spot,
                         {.Pictures = {"sparkle"},
                          .Colors = {Palette::WHITE, Palette::COIN, Palette::COIN},
                          .Burst = 16,
@@ -70,7 +70,7 @@ ParticleSystem& AddSparkleBurst(GameObject& parent, const Spot& spot, bool plays
 }
 
 ParticleSystem& AddConfetti(GameObject& parent, const Spot& spot, bool playsOnEnable) {
-    return AddParticles(
+    return addParticles(
         parent, spot,
         {.Pictures = {"confetti"},
          .Colors = {Palette::COIN, Palette::HEART, Palette::CRYSTAL, Palette::GO, Palette::PACKAGE},
@@ -86,7 +86,7 @@ ParticleSystem& AddConfetti(GameObject& parent, const Spot& spot, bool playsOnEn
 }
 
 ParticleSystem& AddPuff(GameObject& parent, const Spot& spot) {
-    return AddParticles(parent, spot,
+    return addParticles(parent, spot,
                         {.Pictures = {"puff"},
                          .Burst = 10,
                          .Life = {0.4F, 0.65F},
@@ -95,4 +95,18 @@ ParticleSystem& AddPuff(GameObject& parent, const Spot& spot) {
                          .Spin = {-90, 90},
                          .Drag = 5,
                          .EndScale = 0.5F});
+}
+
+GameObject& AddStamp(GameObject& parent, const Spot& spot, float delay) {
+    constexpr float FALL = 0.2F;
+    ParticleSystem& sparkles = AddSparkleBurst(parent, {spot.At, spot.Size / 2});
+    GameObject& stamp = AddImage(parent, spot, "stamp").Object();
+    stamp.Rotation = -11;
+    stamp.Add<Animator>()
+        .Add("Stamp")
+        .Keys(stamp, Channel::Alpha, {{delay - FALL, 0}, {delay - FALL / 2, 1}})
+        .Keys(stamp, Channel::Scale,
+              {{delay - FALL, 3}, {delay, 0.9F, Ease::InCubic}, {delay + FALL, 1, Ease::OutBack}})
+        .At(delay, [&sparkles] { sparkles.Play(); });
+    return stamp;
 }

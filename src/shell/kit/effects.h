@@ -23,6 +23,9 @@ Image& AddRays(GameObject& parent, const Spot& spot, Color tint = Palette::COIN)
 // Stars that twinkle all over the spot for as long as it shows.
 ParticleSystem& AddTwinkles(GameObject& parent, const Spot& spot);
 
+// A seal that comes down hard, `delay` seconds after it has come into view. Its print is added to it.
+GameObject& AddStamp(GameObject& parent, const Spot& spot, float delay);
+
 // These wait for `Play`, unless they are to go off whenever they come into view.
 ParticleSystem& AddSparkleBurst(GameObject& parent, const Spot& spot, bool playsOnEnable = false);
 ParticleSystem& AddConfetti(GameObject& parent, const Spot& spot, bool playsOnEnable = false);

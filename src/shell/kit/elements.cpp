@@ -10,13 +10,13 @@ namespace {
 
 constexpr float CARD_MARGIN = 20;
 
-std::string HexOf(Color color) {
+std::string hexOf(Color color) {
     const Rgba bytes = color.Bytes();
     return fmt::format("#{:02x}{:02x}{:02x}", bytes.R, bytes.G, bytes.B);
 }
 
 // The smallest square that holds the four corners, sliced so that it stretches to any size.
-std::string PlateSvg(const Plate& plate) {
+std::string plateSvg(const Plate& plate) {
     const float slice = plate.Radius + 1;
     const float side = 2 * slice + 8;
     const float inset = plate.Outline / 2 + 1;
@@ -24,8 +24,8 @@ std::string PlateSvg(const Plate& plate) {
         R"(<svg width="{0}" height="{0}" viewBox="0 0 {0} {0}" data-slice="{1}">)"
         R"(<rect x="{2}" y="{2}" width="{3}" height="{3}" rx="{4}" fill="{5}" fill-opacity="{6}" )"
         R"(stroke="{7}" stroke-width="{8}"/></svg>)",
-        side, slice, inset, side - 2 * inset, plate.Radius - plate.Outline / 2, HexOf(plate.Fill),
-        plate.Fill.A, plate.Outline > 0 ? HexOf(Palette::INK) : "none", plate.Outline);
+        side, slice, inset, side - 2 * inset, plate.Radius - plate.Outline / 2, hexOf(plate.Fill),
+        plate.Fill.A, plate.Outline > 0 ? hexOf(Palette::INK) : "none", plate.Outline);
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ Image& AddImage(GameObject& parent, const Spot& spot, std::string_view picture, 
 std::string_view PlatePicture(const Plate& plate) {
     Pictures& pictures = Pictures::Get();
     const std::string name =
-        fmt::format("plate {} {} {} {}", HexOf(plate.Fill), plate.Fill.A, plate.Radius, plate.Outline);
-    return (pictures.IsDefined(name) ? pictures.Find(name) : pictures.Define(name, PlateSvg(plate))).Name;
+        fmt::format("plate {} {} {} {}", hexOf(plate.Fill), plate.Fill.A, plate.Radius, plate.Outline);
+    return (pictures.IsDefined(name) ? pictures.Find(name) : pictures.Define(name, plateSvg(plate))).Name;
 }
 
 Image& AddPlate(GameObject& parent, const Spot& spot, const Plate& plate) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view LOCALE_SETTING = "locale";
 
-const std::string* ColumnOf(const LocalizationData& row, Language language) {
+const std::string* columnOf(const LocalizationData& row, Language language) {
     switch (language) {
         case Language::English: return &row.English;
         case Language::French: return &row.French;
@@ -62,7 +62,7 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
         Log::Error("Localized text not found. for Key: {}", key);
         return std::string(key);
     }
-    const std::string* text = UseKeyAsValue ? nullptr : ColumnOf(row->second, _currentLocalization);
+    const std::string* text = UseKeyAsValue ? nullptr : columnOf(row->second, _currentLocalization);
     return text ? *text : std::string(key);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-void BuildBoardLayers(GameView& view, Scene& scene) {
+void buildBoardLayers(GameView& view, Scene& scene) {
     view.BGGO = &scene.World.AddChild();
     AddImage(*view.BGGO, {{}, {}, "Room"}, "room");
     view.SlotsGO = &scene.World.AddChild("Slots");
@@ -20,7 +20,7 @@ void BuildBoardLayers(GameView& view, Scene& scene) {
     view.SlotsUIGO = &scene.Canvas.AddChild("SlotsUI");
 }
 
-void BuildPopupLayers(GameView& view, GameObject& canvas) {
+void buildPopupLayers(GameView& view, GameObject& canvas) {
     GameObject& backdrop = canvas.AddChild("PopupBackground").Stretched().Hidden();
     backdrop.Add<Image>("", Palette::BACKDROP);
     backdrop.Add<PopupBackgroundView>();
@@ -38,13 +38,13 @@ void BuildPopupLayers(GameView& view, GameObject& canvas) {
 }  // namespace
 
 void BuildMainScreen(GameView& view, Scene& scene) {
-    BuildBoardLayers(view, scene);
+    buildBoardLayers(view, scene);
 
     view.HudGO = &scene.Canvas.AddChild().Stretched();
     BuildLevelBar(view, *view.HudGO);
     BuildSideButtons(view, *view.HudGO);
 
-    BuildPopupLayers(view, scene.Canvas);
+    buildPopupLayers(view, scene.Canvas);
     BuildDashboard(view, scene.Canvas.AddChild().Stretched());
     view.OverlayGO = &scene.Canvas.AddChild().Stretched();
     view.HoldOnMessageGO = &BuildHoldOnMessage(scene.Canvas);

@@ -28,14 +28,14 @@ constexpr PlainPopup PLAIN_POPUPS[] = {
      {"Sync.Confirm.Title", "connect_picture", "Sync.Confirm.Local", "Sync.Confirm.Keep", "phone"}},
 };
 
-void BuildSyncInProgressPopup(GameObject& root) {
+void buildSyncInProgressPopup(GameObject& root) {
     const auto& view = BuildPopup(
         root, {.Title = "Sync.Progress.Title", .Picture = "cloud_picture", .Message = "Sync.Progress.Text"});
     view.Message->Object().At(0, -110).Sized(1020, 170);
     MakeSpin(AddImage(*view.Panel, {{0, -310}, {130, 130}}, "refresh").Object(), 1.2F);
 }
 
-void BuildNoInternetPopup(GameObject& root) {
+void buildNoInternetPopup(GameObject& root) {
     BuildPopup<NoInternetPopupView>(root, {"NoInternet.Title", "unplugged_hamster", "NoInternet.Text", OK});
 }
 
@@ -45,6 +45,6 @@ void RegisterPlainPopups(Templates& templates) {
     for (const PlainPopup& popup : PLAIN_POPUPS) {
         templates.Register(popup.Name, [&popup](GameObject& root) { BuildPopup(root, popup.Design); });
     }
-    templates.Register("NoInternetPopUp", BuildNoInternetPopup);
-    templates.Register("SyncInProgressPopup", BuildSyncInProgressPopup);
+    templates.Register("NoInternetPopUp", buildNoInternetPopup);
+    templates.Register("SyncInProgressPopup", buildSyncInProgressPopup);
 }

@@ -16,7 +16,7 @@ struct PartSpots {
     Spot Submit;
 };
 
-PartSpots Arrange(const PopupDesign& design) {
+PartSpots arrange(const PopupDesign& design) {
     const Vec2 half = design.Size / 2;
     Rect text{{-half.X + MARGIN, -half.Y + (design.Submit.empty() ? MARGIN : FOOTROOM)},
               {half.X - MARGIN, half.Y - HEADROOM}};
@@ -32,7 +32,7 @@ PartSpots Arrange(const PopupDesign& design) {
             {{text.Centre().X, -half.Y + 122}, SUBMIT_SIZE, "Submit"}};
 }
 
-void AddSubmit(PopUpView& view, const PopupDesign& design, const Spot& spot) {
+void addSubmit(PopUpView& view, const PopupDesign& design, const Spot& spot) {
     const TextButton button =
         AddButton(*view.Panel, spot, design.Submit, design.SubmitFace, design.SubmitIcon);
     view.Submit = &button.Control;
@@ -57,7 +57,7 @@ void BuildPopupFrame(PopUpView& view, const PopupDesign& design) {
         .Keys(panel, Channel::Scale, {{0, 0.7F}, {0.3F, 1, Ease::OutBack}})
         .Keys(panel, Channel::Alpha, {{0, 0.3F}, {0.08F, 1}});
 
-    const PartSpots spots = Arrange(design);
+    const PartSpots spots = arrange(design);
     if (!design.Picture.empty()) {
         view.MessageImage = &AddImage(panel, spots.Picture, design.Picture);
         MakeFloat(view.MessageImage->Object(), 6);
@@ -65,11 +65,11 @@ void BuildPopupFrame(PopUpView& view, const PopupDesign& design) {
     if (!design.Title.empty()) view.Title = &AddTitleRibbon(panel, design.Title);
     if (!design.Message.empty())
         view.Message = &AddLabel(panel, spots.Message, TextStyles::BODY, design.Message);
-    if (!design.Submit.empty()) AddSubmit(view, design, spots.Submit);
+    if (!design.Submit.empty()) addSubmit(view, design, spots.Submit);
     if (design.Closable) view.Close = &AddCloseButton(panel);
 }
 
-GameObject& AddFigureRow(PopUpView& view) {
+GameObject& MakeRoomForFigures(PopUpView& view) {
     GameObject& message = view.Message->Object();
     message.At(0, -55).Sized(message.Size().X, 190);
     return AddObject(*view.Panel, {{0, -245}});

@@ -39,11 +39,11 @@ View& BuildPopup(GameObject& root, const PopupDesign& design) {
 // The ribbon across a panel's top edge.
 TextLocalization& AddTitleRibbon(GameObject& panel, std::string_view key);
 
-// A stacked popup of this height has room for `AddFigureRow`.
+// A stacked popup of this height can `MakeRoomForFigures`.
 inline constexpr Vec2 TALL_POPUP{1160, 1080};
 
 // Shortens the message, and gives a place for figures between it and the button.
-GameObject& AddFigureRow(PopUpView& view);
+GameObject& MakeRoomForFigures(PopUpView& view);
 
 // An amount of coins on a plate.
 ValueText& AddCoinPlate(GameObject& parent, const Spot& spot, Color fill = Palette::INSET);

@@ -11,7 +11,7 @@ namespace {
 
 using StoryPages = std::array<GameObject*, 3>;
 
-GameObject& AddStoryPage(GameObject& parent, const std::string& number) {
+GameObject& addStoryPage(GameObject& parent, const std::string& number) {
     GameObject& page = parent.AddChild("Dialog" + number);
     AddImage(page, {{0, 140}, {1350, 840}}, "story_" + number);
     GameObject& plate = AddPlate(page, {{0, -370}, {1350, 150}}, {Palette::PANEL, 56}).Object();
@@ -19,7 +19,7 @@ GameObject& AddStoryPage(GameObject& parent, const std::string& number) {
     return page;
 }
 
-Animation& ShowOnly(Animation& state, const StoryPages& pages, const GameObject* shown) {
+Animation& showOnly(Animation& state, const StoryPages& pages, const GameObject* shown) {
     for (GameObject* page : pages) {
         if (page != shown) state.Keys(*page, Channel::Alpha, {{0, 0}});
     }
@@ -38,12 +38,12 @@ void BuildStartDialog(GameView& view, GameObject& canvas) {
 
     GameObject& book = root.AddChild();
     view.ScaledWithPopups.push_back(&book);
-    const StoryPages pages{&AddStoryPage(book, "1"), &AddStoryPage(book, "2"), &AddStoryPage(book, "3")};
+    const StoryPages pages{&addStoryPage(book, "1"), &addStoryPage(book, "2"), &addStoryPage(book, "3")};
     for (GameObject* page : pages) {
-        Animation& state = PopIn(ShowOnly(dialog.Motion->Add(page->Name), pages, page), *page);
+        Animation& state = PopIn(showOnly(dialog.Motion->Add(page->Name), pages, page), *page);
         if (page == pages.front()) state.At(0, [&backdrop] { backdrop.Pause(); });
     }
-    PopOut(ShowOnly(dialog.Motion->Add("exit"), pages, pages.back()), *pages.back(), 0.3F)
+    PopOut(showOnly(dialog.Motion->Add("exit"), pages, pages.back()), *pages.back(), 0.3F)
         .Keys(root, Channel::Alpha, {{0.15F, 1}, {0.35F, 0}});
 
     AddButton(book, {{0, -535}, {420, 116}, "Submit"}, "Story.Skip", Faces::BLUE, "arrow_right")

@@ -52,7 +52,7 @@ protected:
     void OnEnable() override { Input::Get().Capture(Object()); }
 };
 
-void AddTitleScenery(TitleMotion& motion, GameObject& art) {
+void addTitleScenery(TitleMotion& motion, GameObject& art) {
     motion.Rays = &AddImage(art, {{0, 60}, {900, 900}}, "rays", Palette::WHITE.WithAlpha(0.7F)).Object();
     motion.Rays->Scale = {2.6F, 2.6F};
     const auto addBand = [&art](float top, float height, Color color) {
@@ -65,7 +65,7 @@ void AddTitleScenery(TitleMotion& motion, GameObject& art) {
         &AddImage(art, {{0, -330}, {1380, 598}}, "preloader_pets").Object().Pivoted(Anchors::BOTTOM);
 }
 
-void AddGameName(TitleMotion& motion, GameObject& art) {
+void addGameName(TitleMotion& motion, GameObject& art) {
     GameObject& row = AddRow(art, {{0, 430}, {}, "GameName"}, -8);
     for (std::size_t i = 0; i < GAME_NAME.size(); ++i) {
         GameObject& letter = AddText(row, {{}, {400, 380}}, LETTER_STYLE, GAME_NAME.substr(i, 1)).Object();
@@ -81,8 +81,8 @@ TextLocalization& BuildTitleScreen(GameObject& root) {
     GameObject& art = root.AddChild("Artwork");
     art.Add<PreloaderScaler>();
     auto& motion = art.Add<TitleMotion>();
-    AddTitleScenery(motion, art);
-    AddGameName(motion, art);
+    addTitleScenery(motion, art);
+    addGameName(motion, art);
     for (const float x : {-140.F, -70.F, 0.F, 70.F, 140.F})
         motion.Paws.push_back(&AddImage(art, {{x, -572}, {56, 56}}, "paw").Object());
 

@@ -28,7 +28,7 @@ constexpr LanguageLook LANGUAGE_LOOKS[] = {
 
 constexpr Vec2 CHOICE_SIZE{420, 132};
 
-Selectable& AddLanguageChoice(GameObject& parent, const Spot& spot, std::string_view caption, FontFace face) {
+Selectable& addLanguageChoice(GameObject& parent, const Spot& spot, std::string_view caption, FontFace face) {
     const auto button = AddPlainButton<Selectable>(parent, spot, Faces::CREAM);
     GameObject& mark = AddImage(button.Face, {{}, spot.Size, "imgSelection"}, Faces::YELLOW).Object();
     GameObject& check = AddDoneMark(mark, {{-22, -18}, {80, 80}, {}, Anchors::TOP_RIGHT});
@@ -38,7 +38,7 @@ Selectable& AddLanguageChoice(GameObject& parent, const Spot& spot, std::string_
     return button.Control;
 }
 
-void BuildLanguagePopup(GameObject& root) {
+void buildLanguagePopup(GameObject& root) {
     auto& view =
         BuildPopup<LanguageSettingsPopupView>(root, {.Title = "Settings.Language",
                                                      .Picture = "language_picture",
@@ -49,16 +49,16 @@ void BuildLanguagePopup(GameObject& root) {
     for (const LanguageLook& look : LANGUAGE_LOOKS) {
         const FontFace face =
             look.Value == Localization::Language::Chinese ? FontFace::Chinese : FontFace::Rounded;
-        view.AddChoice(AddLanguageChoice(grid, {{}, CHOICE_SIZE, look.Name}, look.OwnName, face), look.Value);
+        view.AddChoice(addLanguageChoice(grid, {{}, CHOICE_SIZE, look.Name}, look.OwnName, face), look.Value);
     }
 
     Selectable& debug =
-        AddLanguageChoice(*view.Panel, {{-480, -308}, {300, 116}, "Debug"}, "Keys", FontFace::Rounded);
+        addLanguageChoice(*view.Panel, {{-480, -308}, {300, 116}, "Debug"}, "Keys", FontFace::Rounded);
     debug.Object().Add<DebaglocaleView>();
     view.SetDebugChoice(debug);
 }
 
-void BuildRateUsPopup(GameObject& root) {
+void buildRateUsPopup(GameObject& root) {
     auto& view = BuildPopup<RateUsPopUpView>(
         root, {"RateUs.Title", "rating_fox", "RateUs.Text", "RateUs.Button", "star"});
     AddTwinkles(view.MessageImage->Object(), {{0, 90}, {460, 220}});
@@ -69,7 +69,7 @@ void BuildRateUsPopup(GameObject& root) {
     view.Feedback = &AddButton(*view.Panel, beside, "RateUs.Feedback", Faces::BLUE, "mail").Control;
 }
 
-void BuildPlaceholderPopup(GameObject& root) {
+void buildPlaceholderPopup(GameObject& root) {
     auto& view = BuildPopup<TBDPopupView>(
         root, {.Title = "ComingSoon.Title", .Picture = "builder_penguin", .Submit = "Common.Ok"});
     AddLabel(*view.Panel, {{0, -80}, {1020, 120}}, TextStyles::BODY, "ComingSoon.Text");
@@ -80,7 +80,7 @@ void BuildPlaceholderPopup(GameObject& root) {
 }  // namespace
 
 void RegisterSettingsPopups(Templates& templates) {
-    templates.Register("LanguagePopup", BuildLanguagePopup);
-    templates.Register("RateUpPopup", BuildRateUsPopup);
-    templates.Register("TBDPopupView", BuildPlaceholderPopup);
+    templates.Register("LanguagePopup", buildLanguagePopup);
+    templates.Register("RateUpPopup", buildRateUsPopup);
+    templates.Register("TBDPopupView", buildPlaceholderPopup);
 }

@@ -15,11 +15,11 @@ constexpr float COLUMN_PITCH = 610;
 constexpr float ROW_PITCH = 192;
 constexpr TextStyle SMALL_PRINT = TextStyles::CAPTION.Colored(Palette::SOFT_INK).OneLine();
 
-Spot SettingAt(float column, float row, std::string_view name = {}) {
+Spot settingAt(float column, float row, std::string_view name = {}) {
     return {{(column - 1) * COLUMN_PITCH, 205 - row * ROW_PITCH}, SETTING_SIZE, name};
 }
 
-GameObject& AddSwitchLook(GameObject& face, bool isOn) {
+GameObject& addSwitchLook(GameObject& face, bool isOn) {
     const float side = isOn ? 1 : -1;
     const Spot track{{}, SWITCH_SIZE, isOn ? "imgBG_on" : "imgBG_off"};
     GameObject& look = AddPill(face, track, isOn ? Palette::GO : Palette::UNAVAILABLE).Object();
@@ -30,36 +30,36 @@ GameObject& AddSwitchLook(GameObject& face, bool isOn) {
     return look;
 }
 
-Switch& AddSoundSwitch(SettingsView& view, const Spot& spot, std::string_view icon, std::string_view key,
+Switch& addSoundSwitch(SettingsView& view, const Spot& spot, std::string_view icon, std::string_view key,
                        Notice<> notice) {
     GameObject& plate = AddPlate(view.Object(), {spot.At, spot.Size}, INSET_PLATE).Object();
     AddImage(plate, {{72, 0}, {92, 92}, {}, Anchors::LEFT}, icon);
     AddLabel(plate, {{-48, 0}, {214, 70}}, TextStyles::FIGURE.Sized(44).Aligned(Align::Start), key);
     const auto button =
         AddPlainButton<Switch>(plate, {{-120, 0}, SWITCH_SIZE, spot.Name, Anchors::RIGHT}, {});
-    button.Control.SwitchOnGO = &AddSwitchLook(button.Face, true);
-    button.Control.SwitchOffGO = &AddSwitchLook(button.Face, false);
+    button.Control.SwitchOnGO = &addSwitchLook(button.Face, true);
+    button.Control.SwitchOffGO = &addSwitchLook(button.Face, false);
     button.Control.OnClick.Add(view, [notice] { SettingsView::Notify(notice); });
     return button.Control;
 }
 
-void AddNoticeButtons(SettingsView& view) {
+void addNoticeButtons(SettingsView& view) {
     const auto add = [&view](const Spot& spot, std::string_view key, std::string_view face,
                              std::string_view icon, Notice<> notice) {
         AddButton(view.Object(), spot, key, face, icon).Control.OnClick.Add(view, [notice] {
             SettingsView::Notify(notice);
         });
     };
-    add(SettingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
+    add(settingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
         Notices::SHOW_LANGUAGE_SETTINGS);
-    add(SettingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
-    add(SettingAt(2, 1, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
-    add(SettingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
+    add(settingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
+    add(settingAt(2, 1, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
+    add(settingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
 }
 
-void AddAccountControls(SettingsView& view) {
+void addAccountControls(SettingsView& view) {
     GameObject& page = view.Object();
-    AddButton(page, SettingAt(1, 2, "SyncProgress"), "Settings.Sync", Faces::GREEN, "cloud")
+    AddButton(page, settingAt(1, 2, "SyncProgress"), "Settings.Sync", Faces::GREEN, "cloud")
         .Control.OnClick.Add(view, &SettingsView::onSyncProgressPressed);
 
     Button& logout =
@@ -74,11 +74,11 @@ void AddAccountControls(SettingsView& view) {
 void BuildSettingsPanel(GameObject& page) {
     auto& view = page.Add<SettingsView>();
     view.Music =
-        &AddSoundSwitch(view, SettingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
+        &addSoundSwitch(view, settingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
     view.Sounds =
-        &AddSoundSwitch(view, SettingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
-    AddNoticeButtons(view);
-    AddAccountControls(view);
+        &addSoundSwitch(view, settingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
+    addNoticeButtons(view);
+    addAccountControls(view);
     MakeFloat(AddImage(page, {{0, 112}, {456, 380}}, "dancing_pets").Object());
     AddText(page, {{COLUMN_PITCH, -352}, {500, 60}, "Version"}, SMALL_PRINT,
             fmt::format("v{}b{}", GameConfig::VERSION, GameConfig::BUILD_NUMBER));

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 FINGERTIP{0.21F, 0.88F};  // in the hand's picture
 constexpr Vec2 BANNER_SIZE{760, 170};    // it fits between the shelf and the clock
 
-void AddPointingMotions(Animator& motion, GameObject& glove, GameObject& ring) {
+void addPointingMotions(Animator& motion, GameObject& glove, GameObject& ring) {
     motion.Add("Tap")
         .Keys(glove, Channel::X, {{0, 0}, {0.4F, 20}, {0.6F, 0, Ease::InCirc}})
         .Keys(glove, Channel::Y, {{0, 0}, {0.4F, -28}, {0.6F, 0, Ease::InCirc}})
@@ -30,7 +30,7 @@ void AddPointingMotions(Animator& motion, GameObject& glove, GameObject& ring) {
         .Looping();
 }
 
-void BuildTutorialHand(GameObject& root) {
+void buildTutorialHand(GameObject& root) {
     auto& view = root.Hidden().Add<TutorialHandView>();
     view.Mirror = &root.AddChild();
     view.Motion = &root.Add<Animator>();
@@ -43,11 +43,11 @@ void BuildTutorialHand(GameObject& root) {
         .OnEnd([&view] { view.onShowUpAnimationComplete(); });
     PopOut(view.Motion->Add(std::string(TutorialHandView::EXIT_ANIMATION)), glove, 0.15F)
         .Keys(ring, Channel::Alpha, {{0, 0}});
-    AddPointingMotions(*view.Motion, glove, ring);
+    addPointingMotions(*view.Motion, glove, ring);
 }
 
 // The owl that gives the advice. Now and then it flaps, in case the banner has been forgotten.
-GameObject& AddAdviser(GameObject& plate) {
+GameObject& addAdviser(GameObject& plate) {
     GameObject& seat = AddObject(plate, {{76, 8}, {}, {}, Anchors::LEFT});
     GameObject& owl = AddImage(seat, {{}, {176, 176}}, "owl").Object();
     Wiggle(owl.Add<Animator>().Add("Remind"), owl);
@@ -55,7 +55,7 @@ GameObject& AddAdviser(GameObject& plate) {
     return seat;
 }
 
-void AddBannerMotions(Animator& motion, GameObject& plate, GameObject& adviser) {
+void addBannerMotions(Animator& motion, GameObject& plate, GameObject& adviser) {
     GameObject& check = AddDoneMark(plate, {{88, 0}, {124, 124}, "Done", Anchors::LEFT});
     auto& effects = plate.Add<EffectsController>();
     effects.Effects = {&AddSparkleBurst(plate, {{}, {600, 60}})};
@@ -66,27 +66,27 @@ void AddBannerMotions(Animator& motion, GameObject& plate, GameObject& adviser) 
         .At(0.1F, [&effects] { effects.PlayFirstEffect(); });
 }
 
-GameObject& AddBanner(TutorialView& view) {
+GameObject& addBanner(TutorialView& view) {
     GameObject& banner = AddObject(view.Object(), {{0, -172}, BANNER_SIZE, "Challenge", Anchors::TOP});
     banner.Pivoted(Anchors::TOP).Hidden().Add<UIRatioScale>();
     GameObject& plate = AddPlate(banner, {{}, BANNER_SIZE}, {Palette::PANEL, 52}).Object();
     view.ChallengeText = &AddLabel(plate, {{68, 0}, {570, 136}, "Message"}, TextStyles::BODY.Sized(42));
     view.ChallengeText->Fill("<RewindBonusTime>", [] { return "4"; });
     view.ChallengeMotion = &banner.Add<Animator>();
-    AddBannerMotions(*view.ChallengeMotion, plate, AddAdviser(plate));
+    addBannerMotions(*view.ChallengeMotion, plate, addAdviser(plate));
     return banner;
 }
 
 }  // namespace
 
 void RegisterTutorialTemplates(Templates& templates) {
-    templates.Register(TutorialView::HAND_POINTER_PREFAB_NAME, BuildTutorialHand);
+    templates.Register(TutorialView::HAND_POINTER_PREFAB_NAME, buildTutorialHand);
 }
 
 void BuildTutorial(GameView& view) {
     GameObject& root = view.OverlayGO->AddChild("Tutorial").Stretched().Hidden();
     auto& tutorial = root.Add<TutorialView>();
-    tutorial.ChallengeGO = &AddBanner(tutorial);
+    tutorial.ChallengeGO = &addBanner(tutorial);
     tutorial.Hand = Instantiate(TutorialView::HAND_POINTER_PREFAB_NAME, root)->Get<TutorialHandView>();
     view.TutorialGO = &root;
     view.ScaledWithPopups.push_back(tutorial.ChallengeGO);

@@ -18,7 +18,7 @@ constexpr float HAND_ENTRY_DELAY = 0.35F;
 constexpr float HAND_SEARCH_INTERVAL = 0.1F;
 constexpr double COMPLETE_ANIMATION_TIME = 2;
 
-bool HasRoomForBanner(const GameModel& model) {
+bool hasRoomForBanner(const GameModel& model) {
     return !(model.IsPopupDisplayed || model.IsShopActive || model.IsShortTermBonusActive ||
              model.IsResetSlotsModeActive || model.IsGachaActive || model.IsFirstRun);
 }
@@ -67,9 +67,9 @@ void TutorialView::RemoveHandPointer() {
 
 // A banner that was taken away while it said "done" does not come back with the old words.
 void TutorialView::updateBanner(float deltaTime) {
-    const bool isWanted = HasRoomForBanner(Model()) && !TutorialRules::IsStepOutOfReach(Model());
+    const bool isWanted = hasRoomForBanner(Model()) && !TutorialRules::IsStepOutOfReach(Model());
     if (isWanted && _firstShowDelay > 0) _firstShowDelay -= deltaTime;
-    if (!IsExitAnimPlaying || !HasRoomForBanner(Model()))
+    if (!IsExitAnimPlaying || !hasRoomForBanner(Model()))
         ChallengeGO->SetActive(isWanted && _firstShowDelay <= 0);
 }
 

@@ -3,7 +3,7 @@
 namespace {
 
 // The byte at which the character after the first `count` begins; the text's size if there is none.
-std::size_t EndOfCharacters(std::string_view text, int count) {
+std::size_t endOfCharacters(std::string_view text, int count) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool continuesCharacter = (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U;
         if (!continuesCharacter && count-- == 0) return i;
@@ -14,7 +14,7 @@ std::size_t EndOfCharacters(std::string_view text, int count) {
 }  // namespace
 
 void MultylineText::SetMLText(std::string value) {
-    const std::size_t lineEnd = EndOfCharacters(value, MaxLineLength);
+    const std::size_t lineEnd = endOfCharacters(value, MaxLineLength);
     const std::size_t space = std::string_view(value).substr(0, lineEnd).rfind(' ');
     if (lineEnd < value.size() && space != std::string::npos) value[space] = '\n';
     SetText(value);

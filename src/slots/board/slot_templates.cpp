@@ -1,4 +1,5 @@
 #include "slots/board/slot_templates.h"
+#include "slots/animals/animal_pictures.h"
 
 #include <string>
 

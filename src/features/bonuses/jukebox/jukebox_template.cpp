@@ -12,7 +12,7 @@ constexpr Vec2 JUKEBOX_SIZE{240, 320};
 constexpr Vec2 SPEAKER{0, -72};
 
 // One bar of two beats: it rocks from side to side and bounces on each.
-Animation& Sway(Animation& state, GameObject& body, float seconds, float degrees, float bounce) {
+Animation& sway(Animation& state, GameObject& body, float seconds, float degrees, float bounce) {
     const float step = seconds / 4;
     const auto pulse = [&](Channel channel, float peak) {
         state.Keys(body, channel, {{0, 1}, {step, peak}, {2 * step, 1}, {3 * step, peak}, {seconds, 1}});
@@ -22,7 +22,7 @@ Animation& Sway(Animation& state, GameObject& body, float seconds, float degrees
     return state.Keys(body, Channel::Rotation, {{0, 0}, {step, degrees}, {3 * step, -degrees}, {seconds, 0}});
 }
 
-Animation& Hop(Animation& state, GameObject& body, float height) {
+Animation& hop(Animation& state, GameObject& body, float height) {
     return state.Keys(body, Channel::Y, {{0.12F, 0}, {0.36F, height, Ease::OutQuad}, {0.6F, 0, Ease::InQuad}})
         .Keys(body, Channel::ScaleY,
               {{0, 1}, {0.12F, 0.82F}, {0.3F, 1.12F}, {0.6F, 1}, {0.68F, 0.86F}, {0.85F, 1}})
@@ -30,20 +30,20 @@ Animation& Hop(Animation& state, GameObject& body, float height) {
               {{0, 1}, {0.12F, 1.12F}, {0.3F, 0.92F}, {0.6F, 1}, {0.68F, 1.1F}, {0.85F, 1}});
 }
 
-void AddDances(Animator& motion, GameObject& body, ParticleSystem& dust) {
+void addDances(Animator& motion, GameObject& body, ParticleSystem& dust) {
     using namespace JukeboxStates;
     const auto& clock = body.Add<JukeBoxAnimationView>();
     PopIn(motion.Add("ShowUp"), body, 0.5F).At(0, [&dust] { dust.Play(); }).Then(LIVELY);
-    Sway(motion.Add(CALM), body, 2.2F, 1.2F, 0.02F).Looping();
-    Sway(motion.Add(CANDY_RAIN), body, 0.6F, 8, 0.1F).Looping();
-    Sway(motion.Add(LIVELY), body, 1, 5, 0.08F).OnEnd([&motion, &clock] {
+    sway(motion.Add(CALM), body, 2.2F, 1.2F, 0.02F).Looping();
+    sway(motion.Add(CANDY_RAIN), body, 0.6F, 8, 0.1F).Looping();
+    sway(motion.Add(LIVELY), body, 1, 5, 0.08F).OnEnd([&motion, &clock] {
         motion.Play(clock.FirstIdlePlaying() ? LIVELY : CALM);
     });
 }
 
 // A jump, a spit, a sneeze and a pirouette.
-void AddTricks(Animator& motion, GameObject& body) {
-    Hop(motion.Add("Tap1"), body, 70).Then(JukeboxStates::CALM);
+void addTricks(Animator& motion, GameObject& body) {
+    hop(motion.Add("Tap1"), body, 70).Then(JukeboxStates::CALM);
     motion.Add("Tap2")
         .Keys(body, Channel::ScaleX,
               {{0, 1}, {0.1F, 1.2F}, {0.25F, 0.9F}, {0.4F, 1.14F}, {0.55F, 0.94F}, {0.8F, 1}})
@@ -60,7 +60,7 @@ void AddTricks(Animator& motion, GameObject& body) {
         .Then(JukeboxStates::CALM);
 }
 
-void AddNotes(JukeBoxAnimationsView& view, GameObject& root) {
+void addNotes(JukeBoxAnimationsView& view, GameObject& root) {
     view.IdleParticles = &AddObject(root, {{0, 40}})
                               .Add<ParticleSystem>(ParticleSettings{.Pictures = {"note_1", "note_2"},
                                                                     .Rate = 1.6F,
@@ -101,9 +101,9 @@ void BuildJukebox(GameView& view) {
 
     auto& jukebox = root.Add<JukeBoxAnimationsView>();
     jukebox.Motion = &body.Add<Animator>();
-    AddDances(*jukebox.Motion, body, AddPuff(root, {{0, -120}, {160, 20}}));
-    AddTricks(*jukebox.Motion, body);
-    AddNotes(jukebox, root);
+    addDances(*jukebox.Motion, body, AddPuff(root, {{0, -120}, {160, 20}}));
+    addTricks(*jukebox.Motion, body);
+    addNotes(jukebox, root);
 
     view.JukeboxGO = &root;
     view.Jukebox = &jukebox;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float ABOVE_JUKEBOX = 222;
 
-Button& OpeningThePopup(Button& button) {
+Button& openingThePopup(Button& button) {
     button.OnClick.Add(button, [] { Broadcast(PopupEvents::SHOW_LONG_TERM_BONUS_POPUP); });
     GameObject& root = button.Object();
     ParticleSystem& sparkles = AddSparkleBurst(root, {});
@@ -23,7 +23,7 @@ Button& OpeningThePopup(Button& button) {
     return button;
 }
 
-void AddStartButton(LongTermBonusCounterView& counter, GameObject& root) {
+void addStartButton(LongTermBonusCounterView& counter, GameObject& root) {
     const PlainButton<> button = AddPlainButton(root, {{}, {260, 124}, "LongTermBonusButton"}, Faces::PURPLE);
     MakeFloat(AddImage(button.Face, {{-122, 58}, {72, 72}}, "music").Object(), 5, 1.6F);
     counter.StartText =
@@ -33,15 +33,15 @@ void AddStartButton(LongTermBonusCounterView& counter, GameObject& root) {
                  return Decimal::General(GameRules::LongTermBonusMaxMultiplier *
                                          GameModel::Model().AdditionalLongTermBoostMultiplier);
              });
-    counter.StartLTB = &OpeningThePopup(button.Control);
+    counter.StartLTB = &openingThePopup(button.Control);
     counter.RaisedStartY = ABOVE_JUKEBOX;
 }
 
-void AddTimePill(LongTermBonusCounterView& counter, GameObject& root) {
+void addTimePill(LongTermBonusCounterView& counter, GameObject& root) {
     GameObject& pill = AddPill(root, {{-12, ABOVE_JUKEBOX}, {330, 76}}).Object().Hidden();
     counter.RunningGO = &pill;
     counter.TimeRemain = &AddValue(pill, {{-18, 0}, {236, 50}, "TimeRemain"}, TextStyles::FIGURE.Sized(36));
-    counter.ExtendLTB = &OpeningThePopup(AddIconButton(
+    counter.ExtendLTB = &openingThePopup(AddIconButton(
         pill, {{-22, 0}, {84, 84}, "ExtendBonusButton", Anchors::RIGHT}, "plus", "round_green"));
 
     GameObject& seal = AddImage(pill, {{-102, -90}, {104, 104}}, "stamp").Object();
@@ -60,6 +60,6 @@ void BuildLongTermBonusCounter(GameView& view) {
 
     auto& counter = root.Add<LongTermBonusCounterView>();
     counter.PlaceholderGO = &AddImage(root, {}, "jukebox", Palette::WHITE.WithAlpha(0.4F)).Object();
-    AddStartButton(counter, root);
-    AddTimePill(counter, root);
+    addStartButton(counter, root);
+    addTimePill(counter, root);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 template <class View>
-View& BuildJukeboxPopup(GameObject& root, PopupDesign design) {
+View& buildJukeboxPopup(GameObject& root, PopupDesign design) {
     design.Title = "Jukebox.Title";
     View& view = BuildPopup<View>(root, design);
     view.Message->Fill("<LongBonus>", [] {
@@ -21,30 +21,30 @@ View& BuildJukeboxPopup(GameObject& root, PopupDesign design) {
     return view;
 }
 
-void AddTimeLeft(LTBRunningPopupView& view) {
-    GameObject& row = AddFigureRow(view);
+void addTimeLeft(LTBRunningPopupView& view) {
+    GameObject& row = MakeRoomForFigures(view);
     view.TimeBar = &AddProgressBar(row, {{30, 0}, {720, 88}}, Palette::PACKAGE);
     AddImage(row, {{-330, 0}, {124, 124}}, "clock");
     view.TimeRemain = &AddValue(row, {{30, 0}, {520, 64}, "TimeRemain"}, TextStyles::FIGURE);
 }
 
-void BuildLTBStartPopup(GameObject& root) {
-    BuildJukeboxPopup<LTBStartPopupView>(root, {.Picture = "dancing_pets",
+void buildLTBStartPopup(GameObject& root) {
+    buildJukeboxPopup<LTBStartPopupView>(root, {.Picture = "dancing_pets",
                                                 .Message = "06.0_Long Bonus.MainText",
                                                 .Submit = "06.0_Long Bonus.Button.Text",
                                                 .SubmitIcon = "video"});
 }
 
-void BuildLTBExtendPopup(GameObject& root) {
-    AddTimeLeft(BuildJukeboxPopup<LTBExtendPopupView>(root, {.Picture = "dancing_pets",
+void buildLTBExtendPopup(GameObject& root) {
+    addTimeLeft(buildJukeboxPopup<LTBExtendPopupView>(root, {.Picture = "dancing_pets",
                                                              .Message = "06.2_Long Bonus_Extend.MainText",
                                                              .Submit = "Jukebox.Extend",
                                                              .SubmitIcon = "video",
                                                              .Size = TALL_POPUP}));
 }
 
-void BuildLTBNotifyPopup(GameObject& root) {
-    AddTimeLeft(BuildJukeboxPopup<LTBNotifyPopupView>(root, {.Picture = "bell_picture",
+void buildLTBNotifyPopup(GameObject& root) {
+    addTimeLeft(buildJukeboxPopup<LTBNotifyPopupView>(root, {.Picture = "bell_picture",
                                                              .Message = "06.3_Long Bonus_Notify.Text",
                                                              .Submit = "Jukebox.Remind",
                                                              .SubmitIcon = "bell",
@@ -54,7 +54,7 @@ void BuildLTBNotifyPopup(GameObject& root) {
 }  // namespace
 
 void RegisterLongTermBonusTemplates(Templates& templates) {
-    templates.Register("LTBStartPopUp", BuildLTBStartPopup);
-    templates.Register("LTBExtendPopUp", BuildLTBExtendPopup);
-    templates.Register("LTBNotifyPopUp", BuildLTBNotifyPopup);
+    templates.Register("LTBStartPopUp", buildLTBStartPopup);
+    templates.Register("LTBExtendPopUp", buildLTBExtendPopup);
+    templates.Register("LTBNotifyPopUp", buildLTBNotifyPopup);
 }

@@ -16,7 +16,7 @@ constexpr BonusOffer JUKEBOX_FOR_FREE{"06.0_Long Bonus.MainText_AdsOff", "06.0_L
                                       PopupEvents::ACTIVATE_LTB, false};
 constexpr const char* REMINDER = "LongBonus";
 
-const BonusOffer& JukeboxOffer() {
+const BonusOffer& jukeboxOffer() {
     return GameModel::Model().CurrentTutorialStep > TutorialSteps::LongTimeBonus ? JUKEBOX_FOR_AD
                                                                                  : JUKEBOX_FOR_FREE;
 }
@@ -24,13 +24,13 @@ const BonusOffer& JukeboxOffer() {
 }  // namespace
 
 void LTBStartPopupView::ShowMessage() {
-    JukeboxOffer().PresentOn(*this);
+    jukeboxOffer().PresentOn(*this);
     show();
 }
 
 // After an ad, the popup that follows it starts the jukebox instead.
 void LTBStartPopupView::onSubmitPressed() {
-    const bool isFree = !JukeboxOffer().NeedsAd;
+    const bool isFree = !jukeboxOffer().NeedsAd;
     PopUpView::onSubmitPressed();
     if (isFree) Broadcast(PopupEvents::LTB_CLOSED);
 }

@@ -10,18 +10,18 @@
 
 namespace {
 
-void FillCandyFactor(TextLocalization& label) {
+void fillCandyFactor(TextLocalization& label) {
     label.Fill("<ShortBonus>", [] { return Decimal::General(GameModel::Model().ShortTermBonusFactor()); });
 }
 
-GameObject& AddFactorBadge(GameObject& face, std::string_view text, Color color) {
+GameObject& addFactorBadge(GameObject& face, std::string_view text, Color color) {
     GameObject& badge = AddPill(face, {{22, 14}, {84, 56}, text, Anchors::BOTTOM_LEFT}, color, 5).Object();
     AddText(badge, {{}, {72, 46}}, TextStyles::TITLE.Sized(34), text);
     return badge;
 }
 
 // Takes the dashboard's place.
-void AddCandyBanner(ShortTermBonusView& bonus, GameView& view) {
+void addCandyBanner(ShortTermBonusView& bonus, GameView& view) {
     view.STBHintGO = &AddObject(*view.HudGO, {{}, {}, {}, Anchors::TOP}).Hidden();
     view.ScaledWithPopups.push_back(view.STBHintGO);
     bonus.BannerGO = view.STBHintGO;
@@ -30,7 +30,7 @@ void AddCandyBanner(ShortTermBonusView& bonus, GameView& view) {
     PopIn(banner.Add<Animator>().Add("ShowUp"), banner);
     GameObject& lollipop = AddImage(banner, {{50, 4}, {180, 180}, {}, Anchors::LEFT}, "lollipop").Object();
     Wiggle(lollipop.Add<Animator>().Add("Wiggle"), lollipop).Lasting(1).Looping();
-    FillCandyFactor(
+    fillCandyFactor(
         AddLabel(banner, {{-60, 0}, {640, 80}, "Message"}, TextStyles::FIGURE, "CandyRain.Running"));
 
     GameObject& clock =
@@ -39,7 +39,7 @@ void AddCandyBanner(ShortTermBonusView& bonus, GameView& view) {
     bonus.TimeCounter->Between({}, " s");
 }
 
-void AddCandyRain(GameView& view) {
+void addCandyRain(GameView& view) {
     GameObject& rain = view.HudGO->AddChild("CandyRain").Stretched().Hidden();
     view.CandyRainGO = &rain;
 
@@ -64,15 +64,15 @@ void AddCandyRain(GameView& view) {
                              .PlaysOnEnable = true});
 }
 
-void BuildSTBStartPopup(GameObject& root) {
+void buildSTBStartPopup(GameObject& root) {
     auto& view = BuildPopup<STBStartPopupView>(root, {.Title = "CandyRain.Title",
                                                       .Picture = "candy_picture",
                                                       .Message = "07.0_Short Bonus.MainTextTop",
                                                       .Submit = "07.0_Short Bonus.Button.Text",
                                                       .SubmitIcon = "video",
                                                       .Size = TALL_POPUP});
-    FillCandyFactor(*view.Message);
-    GameObject& plate = AddPlate(AddFigureRow(view), {{}, {760, 120}}, INSET_PLATE).Object();
+    fillCandyFactor(*view.Message);
+    GameObject& plate = AddPlate(MakeRoomForFigures(view), {{}, {760, 120}}, INSET_PLATE).Object();
     GameObject& row = AddRow(plate, {}, 18);
     AddImage(row, {{}, {88, 88}}, "hourglass");
     AddLabel(row, {{}, {600, 70}, "Duration"}, TextStyles::FIGURE, "07.0_Short Bonus.MainTextCenter")
@@ -80,13 +80,13 @@ void BuildSTBStartPopup(GameObject& root) {
               [] { return Decimal::General(GameModel::Model().IngameBonusData.ShortTermBonusDuration); });
 }
 
-void BuildSTBFinishPopup(GameObject& root) {
+void buildSTBFinishPopup(GameObject& root) {
     auto& view = BuildPopup<STBFinishPopUpView>(root, {.Title = "CandyRain.Finish.Title",
                                                        .Picture = "candy_finished",
                                                        .Message = "CandyRain.Finish.Text",
                                                        .Submit = "Bonus.Great",
                                                        .Size = TALL_POPUP});
-    view.Profit = &AddCoinPlate(AddFigureRow(view), {{}, {620, 140}, "Profit"});
+    view.Profit = &AddCoinPlate(MakeRoomForFigures(view), {{}, {620, 140}, "Profit"});
     AddConfetti(*view.Panel, {{0, 200}}, true);
 }
 
@@ -95,13 +95,13 @@ void BuildSTBFinishPopup(GameObject& root) {
 void BuildShortTermBonus(GameView& view) {
     Button& button = *view.ShortTermBonusButton;
     auto& bonus = button.Object().Add<ShortTermBonusView>();
-    bonus.X2GO = &AddFactorBadge(button.Face(), "x2", Palette::HEART);
-    bonus.X4GO = &AddFactorBadge(button.Face(), "x4", Palette::PACKAGE).Hidden();
-    AddCandyRain(view);
-    AddCandyBanner(bonus, view);
+    bonus.X2GO = &addFactorBadge(button.Face(), "x2", Palette::HEART);
+    bonus.X4GO = &addFactorBadge(button.Face(), "x4", Palette::PACKAGE).Hidden();
+    addCandyRain(view);
+    addCandyBanner(bonus, view);
 }
 
 void RegisterShortTermBonusTemplates(Templates& templates) {
-    templates.Register("STBStartPopUp", BuildSTBStartPopup);
-    templates.Register("STBFinishPopUp", BuildSTBFinishPopup);
+    templates.Register("STBStartPopUp", buildSTBStartPopup);
+    templates.Register("STBFinishPopUp", buildSTBFinishPopup);
 }

@@ -1,4 +1,4 @@
-#include "features/daily_rewards/daily_popup.h"
+#include "features/daily_popup/daily_popup_view.h"
 
 #include "core/model/interstitials.h"
 #include "shell/main_view/game_view.h"

@@ -23,6 +23,10 @@ if(ZUMMERBY_SANITIZE)
     add_link_options(${SANITIZERS})
 endif()
 
+if(ZUMMERBY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

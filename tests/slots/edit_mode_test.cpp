@@ -98,3 +98,10 @@ TEST_F(EditModeTest, TheSwitchFollowsTheModeThroughAMutedPress) {
     Frame();
     EXPECT_TRUE(View().EditButton->IsOn());
 }
+
+TEST_F(EditModeTest, APopupOverEditModeGivesTheLevelBarBack) {
+    Open(0);
+    Tap("ResetCurrency");
+    Tap("ResetHintPopup/Close");
+    EXPECT_TRUE(SeesSoon("PlayerLevel"));
+}

@@ -11,7 +11,9 @@
 #include "platform/formats/json.h"
 #include "playtest/arguments.h"
 #include "playtest/autoplay/play_report.h"
+#include "playtest/census.h"
 #include "playtest/driver.h"
+#include "playtest/monkey/monkey.h"
 
 namespace {
 
@@ -78,6 +80,17 @@ void runResize(Call call) {
     call.Game.Resize(*size);
 }
 
+// The frame's number makes a second run in one script differ from the first.
+void runMonkey(Call call) {
+    constexpr double MOST_ACTIONS = 1e9;
+    const auto actions = static_cast<std::int64_t>(call.With.Number(0, 0, MOST_ACTIONS));
+    Monkey monkey(call.Game, Random(call.Game.Options.Host.Seed).Next() + call.Game.Engine().Frame());
+    monkey.Run(actions);
+    Value taps = Value::Object();
+    for (const auto& [path, count] : monkey.Taps()) taps.Add(path, count);
+    call.Answer.Add("taps", std::move(taps));
+}
+
 constexpr Command COMMANDS[] = {
     {"ready", 0, [](Call call) { call.Game.Ready(); }},
     {"wait SECONDS", 1, [](Call call) { call.Game.Wait(call.With.Seconds()); }},
@@ -94,6 +107,8 @@ constexpr Command COMMANDS[] = {
     {"state", 0, [](Call call) { call.Answer.Add("state", ToValue(call.Game.State())); }},
     {"shot FILE", Command::TEXT, [](Call call) { call.Game.Shot(call.With.Text()); }},
     {"autoplay SECONDS", 1, [](Call call) { Autoplay(call.Game, call.With.Seconds()).AddTo(call.Answer); }},
+    {"monkey COUNT", 1, runMonkey},
+    {"census", 0, [](Call call) { call.Answer.Add("census", ToValue(Census::Of(call.Game.Engine()))); }},
     {"quit", 0, [](Call call) { call.Game.Quit(); }},
 };
 

@@ -43,6 +43,7 @@ public:
 
     // While `sheet` is active, only pointer targets get touches, and only `onBack` the back key.
     void Capture(GameObject& sheet, std::function<void()> onBack = {});
+    bool IsCaptured() const { return _hidden; }
 
     // For the engine.
     void Queue(const HostEvent& event) { _queue.push_back(event); }

@@ -76,9 +76,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
     return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // The process's number keeps two games apart that write to one shared folder.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers) {
+    // The process's number keeps several games apart. A lone one does without, so that what a kill leaves
+    // behind goes with the next write.
+    const std::string temporary =
+        writers == Writers::One ? path + ".tmp" : fmt::format("{}.{}.tmp", path, getpid());
     if (!replaceThrough(temporary, path, bytes)) {
         Log::Error("cannot write {}: {}", path, std::strerror(errno));
         unlink(temporary.c_str());

@@ -14,9 +14,12 @@ bool FileExists(const std::string& path);
 // At most `limit` bytes of a regular file; nothing when it is absent, unreadable or beyond `LARGEST_FILE`.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t limit = std::string::npos);
 
+// Whether another game may be writing the same file at the same time.
+enum class Writers { One, Several };
+
 // The one way to write a file: whenever the game or the machine stops, the file holds either all of its old
 // bytes or all of the new ones. Only its owner may read it. A failure is logged and leaves the old file.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers = Writers::One);
 
 // Makes the folder and any missing parents, for their owner only. True when the folder exists afterwards.
 bool CreateFolders(const std::string& path);

@@ -42,7 +42,8 @@ CloudResult readObject(const std::string& path, std::size_t maxSize) {
 }
 
 CloudResult writeObject(const std::string& path, std::string_view bytes) {
-    if (CreateFolders(path.substr(0, path.rfind('/'))) && WriteFileAtomically(path, bytes)) return {};
+    if (CreateFolders(path.substr(0, path.rfind('/'))) && WriteFileAtomically(path, bytes, Writers::Several))
+        return {};
     return cloudFailure("The object cannot be written.");
 }
 

@@ -8,6 +8,7 @@
 class Connection {
 public:
     static constexpr const char* FAILURE_TEXT = "The server could not be reached.";
+    static constexpr float USUAL_DELAY = 0.25f;
 
     explicit Connection(const Surroundings& around) : _around(around) {}
 
@@ -17,7 +18,7 @@ public:
     // Calls back after `Delay`, telling whether the connection is up at that moment.
     void Call(std::function<void(bool reached)> arrived) const;
 
-    float Delay = 0.25f;  // in seconds
+    float Delay = USUAL_DELAY;  // in seconds
     bool IsFailing = false;
 
 private:

@@ -65,8 +65,7 @@ void GameView::ShowUI() {
     if (model.IsShopActive) return;
 
     model.IsUIActive = true;
-    if (model.IsEditModeActive) return ShowEditMode();
-
+    if (model.IsEditModeActive) ShowEditMode();
     ShowSlots();
     SwipeTrailsGO->SetActive(true);
     WikiBookGO->SetActive(true);

@@ -1,0 +1,88 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include "core/save/save_fixture.h"
+#include "platform/files/files.h"
+
+// Each save holds one package more than the one before, so that a loaded game tells which save it came from.
+class InterruptedSave : public SaveFixture {
+protected:
+    // Tells of each save through the pipe once it is done, and never returns.
+    [[noreturn]] static void SaveUntilKilled(GameModel& model, int pipe) {
+        while (true) {
+            ++model.GachaPackages;
+            if (!GameStateManager::SaveGame(model) || write(pipe, "+", 1) != 1) _exit(1);
+            GameStateManager::SaveGameBackup(model);
+        }
+    }
+
+    // Kills a process that long after its first save, and counts the saves that it had finished.
+    static int KillWhileSaving(GameModel& model, useconds_t microseconds) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t saver = fork();
+        if (saver < 0) throw std::runtime_error("cannot start a process");
+        if (saver == 0) SaveUntilKilled(model, ends[1]);
+        close(ends[1]);
+
+        int saves = 0;
+        for (char sign = 0; read(ends[0], &sign, 1) == 1;) {
+            if (++saves > 1) continue;
+            usleep(microseconds);
+            kill(saver, SIGKILL);
+        }
+        close(ends[0]);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the process ended by itself";
+        return saves;
+    }
+
+    std::ptrdiff_t CountFiles() const {
+        return std::distance(std::filesystem::directory_iterator(Data.Path()), {});
+    }
+};
+
+TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheLastSaveOrTheNewOneAndNoGrowingLitter) {
+    constexpr int KILLS = 40;
+    GameModel& model = Load(NewGame());
+    const auto files = CountFiles();
+    std::minstd_rand moments(testing::UnitTest::GetInstance()->random_seed());
+
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const int finished = model.GachaPackages + KillWhileSaving(model, moments() % 8000);
+        EXPECT_GE(StoredIn(BACKUP).Packages, finished - 1);
+        GameStateManager::LoadGame(model);
+        ASSERT_THAT(model.GachaPackages, testing::AnyOf(finished, finished + 1));
+    }
+    EXPECT_THAT(Heard, testing::IsEmpty());
+    EXPECT_LE(CountFiles(), files + 1);
+}
+
+TEST_F(InterruptedSave, WhicheverFileOperationFailsTheNextStartHasAWholeRecord) {
+    Logged.ExpectError("cannot write");
+    GameModel& model = Load(NewGame());
+    const auto files = CountFiles();
+
+    for (FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+        for (const std::string_view file : {MAIN, BACKUP}) {
+            SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(failing) << " of " << file);
+            const int previous = model.GachaPackages++;
+            {
+                const FileFaults fault([&](FileStep step, const std::string& path) {
+                    return step == failing && path.ends_with(file);
+                });
+                EXPECT_EQ(GameStateManager::SaveGame(model), file != MAIN);
+                GameStateManager::SaveGameBackup(model);
+            }
+            EXPECT_EQ(StoredIn(file).Packages, previous);
+            EXPECT_EQ(CountFiles(), files);
+            GameStateManager::LoadGame(model);
+            EXPECT_EQ(model.GachaPackages, file == MAIN ? previous : previous + 1);
+        }
+    }
+}

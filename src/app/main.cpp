@@ -27,6 +27,7 @@ void play(const HostOptions& options, const std::string& cloudDir) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): all that can fail at run time is inside `RunCommandLine`
 int main(int argc, char** argv) {
     HostOptions options{.Seed = std::random_device()(), .Development = ZUMMERBY_DEVELOPMENT};
     std::string cloudDir;

@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "core/events/game_events.h"
+#include "core/events/notices.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
 #include "core/numbers/decimal.h"
@@ -28,6 +31,8 @@ void ShopController::buyShopItem(int id) {
     if (!item->IsFree) pay(*item);
     if (item->BigSoftCost > 0) Broadcast(ShopEvents::PURCHASED_SOFT_BONUS);
     if (item->BigResetCost > 0) Broadcast(ShopEvents::PURCHASED_RESET_BONUS);
+    if (item->HardCost > 0 && std::exchange(Model().IsIAPMade, false))
+        Notify(Notices::FIRST_HARD_ITEM_AFTER_PURCHASE);
     ApplyItemEffect(*item, Model());
 
     // Brings back the paid item that the gift stood in for.

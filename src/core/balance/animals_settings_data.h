@@ -27,8 +27,8 @@ struct AnimalsSettingsData {
     float ProfitBonusMultiplier = 1;
     std::string AnimalBaseId = "wood";
     float GachaBonusMultiplier = 1;
-    bool IsNewLevelGained = false;
-    bool IsActivated = false;  // has been placed in a slot
+    bool IsNewLevelGained = false;  // a card has completed a level below the top one
+    bool IsActivated = false;       // has been placed in a slot
 
     // The text key of the name that the player sees.
     static std::string NameKey(int animalId);

@@ -5,6 +5,9 @@
 
 #include "platform/formats/record.h"
 
+inline constexpr int DAILY_REWARD_CELLS = 24;
+inline constexpr int DAILY_TASK_PLACES = 3;
+
 // One cell of the reward calendar.
 struct DailyRewardsTableData {
     std::int32_t Id = 0;

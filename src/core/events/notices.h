@@ -58,7 +58,7 @@ inline constexpr Notice<std::string> REGISTER_FOR_NOTIFICATIONS{"register.for.no
 // The player declined a reminder. Carries "LongBonus" or "Reset".
 inline constexpr Notice<std::string> REGISTER_FOR_NOTIFICATIONS_CANCELLED{
     "register.for.notyfications.cancelled"};
-// A shop item was bought after a store purchase.
+// The first item for crystals was bought since a store purchase. No controller acts on it.
 inline constexpr Notice<> FIRST_HARD_ITEM_AFTER_PURCHASE{"first.hard.item.after.purchase"};
 
 }  // namespace Notices

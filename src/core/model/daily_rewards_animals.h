@@ -3,13 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "core/balance/daily_rows.h"
 #include "platform/formats/record.h"
 
 // The animal chosen for each cell of the reward calendar, kept so that a cell shows the same one until
 // the calendar starts again.
 class DailyRewardsAnimals {
 public:
-    static constexpr int CELLS = 24;
+    static constexpr int CELLS = DAILY_REWARD_CELLS;
     static constexpr int NONE = -1;
 
     DailyRewardsAnimals() { CleanAnimals(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 

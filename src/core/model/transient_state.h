@@ -76,7 +76,7 @@ struct TransientState {
     bool IsSubscriptionActive = false;
 
     // Purchases and offers under way
-    bool IsIAPMade = false;
+    bool IsIAPMade = false;  // since the last item bought for crystals
     bool IsRestoreStarted = false;
     bool IsHotOfferProcessing = false;
     std::optional<ShopInAppBonusesData> LaSTIAPMade;

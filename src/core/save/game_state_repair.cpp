@@ -15,7 +15,6 @@ constexpr int FIRST_VERSION_WITH_SPACED_STEPS = 493;
 constexpr int STEP_SPACING = 10;
 constexpr Big::BigDouble OVERFLOWED_SHOP_MULTIPLIER{1, 100};
 
-constexpr std::size_t TASK_PLACES = 3;
 constexpr int NO_INDEX = -1;
 
 // Far beyond what play reaches, and far enough from the types' limits to be added to.
@@ -154,7 +153,7 @@ void repairCalendar(GameState& state, const GameModel& model) {
 
 // A task that makes no sense leaves an empty place, which the game fills again.
 void repairTasks(std::vector<DailyTask>& tasks, const GameModel& model) {
-    if (!tasks.empty()) tasks.resize(TASK_PLACES);
+    if (!tasks.empty()) tasks.resize(DAILY_TASK_PLACES);
     for (DailyTask& task : tasks) {
         const bool isKnown = task.Type() == DailyTaskType::NotSet || IsDailyTaskKind(task.TaskTypeId);
         if (!isKnown || !isRowOf(model.AnimalsSettings, task.AnimalId)) task = {};

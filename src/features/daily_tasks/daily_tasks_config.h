@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/balance/daily_rows.h"
+
 #include <array>
 
 namespace DailyTasksConfig {
 
-inline constexpr int TASKS_NUMBER = 3;
+inline constexpr int TASKS_NUMBER = DAILY_TASK_PLACES;
 
 // What each place of the list pays.
 inline constexpr std::array<int, TASKS_NUMBER> REWARD_HARD_CURRENCY{3, 6, 9};

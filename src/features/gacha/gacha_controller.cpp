@@ -22,8 +22,12 @@ void GachaController::onGetSoftCurrency(Big::BigDouble amount) {
 }
 
 void GachaController::onOpenCard(int animalId) {
-    const int cards = ++Model().AnimalsSettings.at(animalId).NumCards;
-    Log::Info("Collect Gacha Card: {}", cards);
+    const LevelLadder ladder = Model().GachaBonusSettings;
+    AnimalsSettingsData& animal = Model().AnimalsSettings.at(animalId);
+    const int levelBefore = animal.GetLevel(ladder);
+    ++animal.NumCards;
+    if (animal.GetLevel(ladder) > levelBefore && !animal.IsAtMaxLevel(ladder)) animal.IsNewLevelGained = true;
+    Log::Info("Collect Gacha Card: {}", animal.NumCards);
 }
 
 void GachaController::onOpenAnimalLevelupPopup() {

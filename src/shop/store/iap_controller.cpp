@@ -84,6 +84,7 @@ void IAPController::buy(const std::string& storeId, IAPItem item) {
     }
     View().ShowHoldOnMessage();
     Model().IsHotOfferProcessing = true;
+    Model().IsIAPMade = true;
     theStore().InitiatePurchase(storeId);
 }
 

@@ -8,11 +8,12 @@
 
 #include "core/balance/balance_tables.h"
 #include "core/balance/checks/balance_checks.h"
+#include "core/model/game_rules.h"
 
 // Walks through the tables for the checks, and notes each broken rule against the table and row at hand.
 class BalanceInspector {
 public:
-    static constexpr std::size_t SLOT_COUNT = 9;
+    static constexpr std::size_t SLOT_COUNT = GameRules::NumSlots;
 
     BalanceInspector(const BalanceTables& tables, TextKeyTest hasText);
 

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::size_t CALENDAR_CELLS = 24;
-constexpr std::size_t TASK_PLACES = 3;
-
 bool paysSomething(const DailyRewardsTableData& cell) {
     return cell.HardCurrency > 0 || cell.Packages > 0 || cell.TimeRewind > 0 || cell.ResetMultiplier > 1 ||
            cell.SoftMultiplier > 0 || cell.AnimalCards > 0 || cell.PermanentProfitsMultiplier > 0;
@@ -26,7 +23,7 @@ void checkCalendar(BalanceInspector& in) {
 
         in.RequireIndex(cell.GiftAnimalId, in.Tables.AnimalsSettings.size(), "GiftAnimalId");
     });
-    in.RequireRows(CALENDAR_CELLS);
+    in.RequireRows(DAILY_REWARD_CELLS);
 }
 
 void checkTaskRange(BalanceInspector& in, const DailyTasksTableData& task) {
@@ -43,14 +40,14 @@ void checkTasks(BalanceInspector& in) {
     std::map<int, std::set<int>> kindsByPlace;
     in.EachRow(in.Tables.DailyTasksTable, [&](const DailyTasksTableData& task, std::size_t) {
         in.Require(IsDailyTaskKind(task.TaskTypeId), "TaskTypeId is unknown");
-        in.RequireIndex(task.TaskItemId, TASK_PLACES, "TaskItemId");
+        in.RequireIndex(task.TaskItemId, DAILY_TASK_PLACES, "TaskItemId");
         checkTaskRange(in, task);
         in.RequireText(task.LocalizationKey);
         kindsByPlace[task.TaskItemId].insert(task.TaskTypeId);
     });
     // No two places hold the same kind, so each needs a kind to spare whatever the others hold.
-    for (int place = 0; place < static_cast<int>(TASK_PLACES); ++place) {
-        in.Require(kindsByPlace[place].size() >= TASK_PLACES,
+    for (int place = 0; place < DAILY_TASK_PLACES; ++place) {
+        in.Require(kindsByPlace[place].size() >= DAILY_TASK_PLACES,
                    "TaskItemId " + std::to_string(place) + " needs at least three kinds of task");
     }
 }

@@ -64,7 +64,7 @@ TEST_F(Endurance, TheMonkeyNoticesWhatIsWrong) {
         {"number of crystals is -1", [this] { Model().SetHardValue(-1); }},
         {"sound is muted", [] { AudioManager::Instance().SetMuted(true); }},
         {"Slot_0 cannot be tapped", [] { GameView::View().HideSlots(); }},
-        {"says to hold on", [] { GameView::View().ShowHoldOnMessage(); }},
+        {"package stays open", [this] { Model().IsGachaActive = true; }},
         {"no picture", [] { Pictures::Get().Find("absent"); }}};
     for (const auto& [complaint, cause] : faults) {
         Kill();

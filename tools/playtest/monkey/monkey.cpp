@@ -69,6 +69,7 @@ void Monkey::checkMainScreen() {
     note("> go to the main screen");
     _game.Ready();
     RequirePlayableMainScreen(_game, _random);
+    RequireSoundAmounts();
     RequireRecordNeedsNoRepair(_game);
 }
 

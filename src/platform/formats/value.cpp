@@ -21,7 +21,7 @@ bool Value::AsBool() const {
 std::int64_t Value::AsInteger() const {
     if (_kind == Kind::Integer || (_kind == Kind::Unsigned && _integer >= 0)) return _integer;
     const double number = AsDouble();
-    if (number != std::trunc(number) || std::abs(number) >= TWO_TO_THE_63) {
+    if (number != std::trunc(number) || number < -TWO_TO_THE_63 || number >= TWO_TO_THE_63) {
         throw FormatError("expected a whole number of 64 bits");
     }
     return static_cast<std::int64_t>(number);

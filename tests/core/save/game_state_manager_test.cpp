@@ -177,6 +177,12 @@ TEST_F(GameStateManagerTest, TheCloudCopyKeepsAllButTheCalendarsAnimalsAndOutran
     }
 }
 
+// Tools that hold every JSON number as a double write the exponent of zero back like this.
+TEST_F(GameStateManagerTest, AZeroAmountSurvivesBeingRoundedToADouble) {
+    const char* text = R"({"SoftValue": {"numerator": 0, "exponent": -9223372036854776000}})";
+    EXPECT_EQ(GameStateManager::LoadFromJson(text).SoftValue, Big::BigDouble::ZERO);
+}
+
 TEST_F(GameStateManagerTest, OlderVersionsAreConverted) {
     GameState state = Played();
     state.CurrentTutorilStep = 12;

@@ -59,27 +59,71 @@ protected:
 
         Network(true);
         DismissPopups();
+        Wait(0.5);
+    }
+
+    void TryEveryOutcome(const std::vector<Placement>& placements) {
+        const Outcome outcomes[] = {{"skipped", AdResult::Skipped, ""},
+                                    {"failed", AdResult::Failed, "SomethingWentWrongPopUp"},
+                                    {"offline", std::nullopt, "NoInternetPopUp"},
+                                    {"watched", AdResult::Finished, ""}};
+        for (const Placement& placement : placements) {
+            for (const Outcome& outcome : outcomes) Try(placement, outcome);
+        }
     }
 
     std::vector<std::string> Reports;
 };
 
-TEST_F(AdFlowTest, OnlyAWatchedAdPaysAndEveryOutcomeRestoresTheGame) {
+TEST_F(AdFlowTest, OnlyAWatchedAdBringsABonusAndEveryOutcomeRestoresTheGame) {
     Model().Slots[0].SoftValue = 100;
-    const Placement placements[] = {
+    Model().IsFacebookLoggedIn = true;
+    TryEveryOutcome({
         {"Double Idle Income", [this] { Away(HOUR); }, "WatchAd", [this] { return Waiting(0) > 100; }, true},
+        {"Friends income bonus", [this] { Tap("InviteFriendsButton"); }, "WatchAd",
+         [this] { return Model().IsFriendsBoostModifier; }},
         {"Long Term Boost", [this] { Tap("LongTermBonusButton"); }, "LTBStartPopUp/Submit",
          [this] { return Model().IslongTermBonusActive; }},
         {"Short Term Boost", [this] { Tap("ShortTermBonusButton"); }, "STBStartPopUp/Submit",
          [this] { return Model().IsShortTermBonusActive; }},
+    });
+}
+
+TEST_F(AdFlowTest, OnlyAWatchedAdBringsAGift) {
+    const auto wealth = [this] { return Model().SoftCurrency() + Model().HardValue(); };
+    const Big::BigDouble before = wealth();
+    const auto catchQuickMouse = [this] {
+        ASSERT_TRUE(SeesSoon("QuickMouse", 200));
+        Wait(1);
+        Tap("QuickMouse");
     };
-    const Outcome outcomes[] = {{"skipped", AdResult::Skipped, ""},
-                                {"failed", AdResult::Failed, "SomethingWentWrongPopUp"},
-                                {"offline", std::nullopt, "NoInternetPopUp"},
-                                {"watched", AdResult::Finished, ""}};
-    for (const Placement& placement : placements) {
-        for (const Outcome& outcome : outcomes) Try(placement, outcome);
-    }
+    Model().NumMaxActiveSlots = 3;
+    Model().IsFreeCrystalsFirstActivated = Model().IsFreeCrystalsForAdsActive = true;
+    TryEveryOutcome({
+        {"Mouse", catchQuickMouse, "MouseRewardPopup/Submit", [&] { return wealth() > before; }},
+        {"Time rewind", [this] { Tap("Clock"); }, "TimeSkipPopup/Submit",
+         [this] { return !Model().IsTimeRewindRewardedActive; }, true},
+        {"Free crystals", [this] { if (!Model().IsShopActive) Tap("BuyHardCurrency"); }, "SubmitAds",
+         [this] { return !Model().IsFreeCrystalsForAdsActive; }, true},
+    });
+}
+
+TEST_F(AdFlowTest, OnlyAWatchedAdBeginsAnEarlyPrestigeOrDoublesItsHearts) {
+    const auto sendAway = [this] {
+        ASSERT_TRUE(WaitUntil([this] { return Model().IsResetReady; }));
+        if (Model().AreAllSlotsReset) return;
+        Tap("Slot_0");
+        Tap("Slot_1");
+    };
+    Model().NumActiveSlots = GameRules::SLOTS_FOR_CAR;
+    Model().CurrentResetNumber = 1;
+    Model().NextResetTime = HOUR;
+    TryEveryOutcome({
+        {"Prestige", [this] { Tap("ResetButton"); }, "ResetPopUp/Submit",
+         [this] { return Model().IsResetSlotsModeActive; }, true},
+        {"Double prestige reward", sendAway, "StartResetPopUp/Double",
+         [this] { return Model().ResetCurrencyAdsIncomeMultiplier == 2; }, true},
+    });
 }
 
 TEST_F(AdFlowTest, TheGameIsSilentUnderAnAdAndASecondRequestIsNotPaid) {

@@ -198,7 +198,7 @@ TEST_F(DailyDoubleTest, TellsTheHoursAwayAndCollectsWithoutAnAd) {
     Ads().IsEmpty = true;
     Model().Slots[0].SoftValue = 100;
     Model().Slots[1].SoftValue = 20;
-    for (const auto& [hours, text] : {std::pair{2.4, " 2 h"}, {3.6, " 4 h"}}) {
+    for (const auto& [hours, text] : {std::pair{2.4, ": 2"}, {3.6, ": 4"}, {0.3, ": 0"}}) {
         Away(hours * HOUR);
         Wait(0.5);
         EXPECT_NE(TextOf("DailyDoublePopup/Message").find(text), std::string::npos);

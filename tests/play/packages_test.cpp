@@ -106,6 +106,7 @@ TEST_F(PackagesTest, CardsLeadToADiscoveryAndALevelUpWhileThePackageWaitsAside) 
         DucklingCards() = Model().GachaBonusSettings[level].CardsNumber - 1;
         BuySurePet();
         Tap("AnimalCard");
+        EXPECT_FALSE(SeesSoon(popup, 0.5)) << "the card is seen to turn";
         ASSERT_TRUE(SeesSoon(popup));
         Wait(0.5);
         EXPECT_FALSE(Sees("CurrencyCard"));

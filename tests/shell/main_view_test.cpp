@@ -24,6 +24,33 @@ TEST_F(MainView, APressMutesTheHudForAMomentAndEachButtonThenAnswersOnce) {
     EXPECT_EQ(std::pair(edits, shops), std::pair(2, 1));
 }
 
+TEST_F(MainView, APopupOrTheShopInEditModeGivesTheLevelBarBack) {
+    StartPastTutorial();
+    Tap("EditButton");
+    for (const char* opener : {"BuySoftCurrency", "BuyHardCurrency"}) {
+        Wait(1);
+        Tap(opener);
+        Wait(0.5);
+        ASSERT_TRUE(Model().IsPopupDisplayed) << opener;
+        Back();
+        EXPECT_TRUE(SeesSoon("PlayerLevel") && Model().IsEditModeActive) << opener;
+    }
+}
+
+TEST_F(MainView, TheSideButtonsCloseRanksAndMakeRoomForThePrestige) {
+    StartPastTutorial();
+    const auto heightOf = [this](int slots, const char* button) {
+        Model().NumActiveSlots = slots;
+        Wait(0.5);
+        return Find(button).value().Object->Position.Y;
+    };
+    const float calendar = heightOf(4, "DailyRewardsButton");
+    const float tasks = heightOf(4, "DailyTasksButton");
+    EXPECT_EQ(heightOf(6, "ResetButton"), calendar);
+    EXPECT_GT(heightOf(6, "DailyRewardsButton"), calendar);
+    EXPECT_EQ(heightOf(6, "DailyTasksButton") - heightOf(6, "DailyRewardsButton"), tasks - calendar);
+}
+
 TEST_F(MainView, AtEveryScreenShapeTheRoomFillsItAndOverlaysStayOnTheirSlots) {
     StartPastTutorial();
     for (const PixelSize size : {PixelSize{1200, 900}, {1440, 900}, {1600, 900}, {1728, 800}}) {

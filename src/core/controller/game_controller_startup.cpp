@@ -4,6 +4,7 @@
 #include "core/events/hot_offer_events.h"
 #include "core/model/game_model.h"
 #include "engine/engine.h"
+#include "features/gacha/gacha_button_view.h"
 #include "platform/time/device_clock.h"
 #include "services/notifications/notifications_controller.h"
 #include "shell/audio/audio_manager.h"
@@ -48,6 +49,7 @@ Routine GameController::startGame() {
     View().ShopView->createItemViewLists();
     co_await Seconds(SHOP_SETTLING_TIME);
     View().InitSlots();
+    View().PackageButton->initGachaCounter();
     View().FadePreloaderBackground(SLOTS_SETTLING_TIME);
     co_await Seconds(SLOTS_SETTLING_TIME);
     View().HidePreloaderBackground();

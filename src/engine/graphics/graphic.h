@@ -6,13 +6,16 @@
 class Painter;
 struct PaintState;
 
-// A component that draws. It takes no touches: those go to pointer targets alone.
+// A component that draws. It takes no touches itself: those go to pointer targets alone.
 class Graphic : public Component {
 public:
     // Multiplies a picture; is the colour of a text.
     Color Tint;
 
     virtual void Paint(Painter& painter, const PaintState& state) = 0;
+
+    // False lets touches through its object even if that has a pointer target.
+    virtual bool IsRaycastLocationValid() const { return true; }
 
     // A layout asks this before it places the object.
     virtual void FitWidth() {}

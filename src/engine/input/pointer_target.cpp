@@ -1,6 +1,7 @@
 #include "engine/input/pointer_target.h"
 
 #include "engine/engine.h"
+#include "engine/graphics/graphic.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -17,7 +18,8 @@ PointerTarget* HitTest(const GameObject& object, const Placement& parent, Vec2 p
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (PointerTarget* hit = HitTest(**child, place, point)) return hit;
     }
-    return inside ? object.GetPointerTarget() : nullptr;
+    const Graphic* graphic = object.GetGraphic();
+    return inside && (!graphic || graphic->IsRaycastLocationValid()) ? object.GetPointerTarget() : nullptr;
 }
 
 }  // namespace

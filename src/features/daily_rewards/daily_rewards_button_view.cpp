@@ -10,12 +10,6 @@ void DailyRewardsButtonView::OnCreate() {
     });
 }
 
-void DailyRewardsButtonView::OnUpdate(float deltaTime) {
-    SlidingView::OnUpdate(deltaTime);
-    if (IsDisplayed())
-        Object().Position.Y = Model().NumActiveSlots >= GameRules::SLOTS_FOR_CAR ? _highY : _lowY;
-}
-
 bool DailyRewardsButtonView::isWanted() const {
     return Model().CurrentTutorialStep > TutorialSteps::LongTimeBonus && Model().IsUIActive && isScreenFree();
 }

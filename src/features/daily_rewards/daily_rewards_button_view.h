@@ -2,20 +2,14 @@
 
 #include "shell/hud/sliding_view.h"
 
-// The calendar's button on the HUD. It stands in the prestige button's place until that one appears.
+// The calendar's button on the HUD, which appears after the tutorial's jukebox lesson.
 class DailyRewardsButtonView : public SlidingView {
 public:
-    DailyRewardsButtonView(float lowY, float highY)
-        : SlidingView("ResetBtnShowUp", "ResetBtnExit"), _lowY(lowY), _highY(highY) {}
+    DailyRewardsButtonView() : SlidingView("ResetBtnShowUp", "ResetBtnExit") {}
 
 protected:
     void OnCreate() override;
-    void OnUpdate(float deltaTime) override;
     bool isWanted() const override;
-
-private:
-    float _lowY;
-    float _highY;
 };
 
 // The badge that shows while today's reward waits.

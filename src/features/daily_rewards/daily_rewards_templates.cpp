@@ -45,7 +45,7 @@ void RegisterDailyRewardsTemplates(Templates& templates) {
 
 void BuildDailyRewardsButton(GameView& view) {
     GameObject& button = view.DailyRewardButton->Object();
-    button.Add<DailyRewardsButtonView>(view.ResetButton->Object().Position.Y, button.Position.Y);
+    button.Add<DailyRewardsButtonView>();
     button.Add<DailyRewardIndicatorView>().IndicatorGO =
         AddBadge(view.DailyRewardButton->Face()).Object().Parent();
 }

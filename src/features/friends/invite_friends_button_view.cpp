@@ -4,10 +4,7 @@
 #include "engine/scene/game_object.h"
 
 bool InviteFriendsButtonView::isWanted() const {
-    const GameModel& model = Model();
-    return model.CurrentTutorialStep >= TutorialSteps::Get700Coins && model.IsUIActive &&
-           !model.IsEditModeActive && !model.IsShortTermBonusActive && !model.IsPopupDisplayed &&
-           !model.IsShopActive;
+    return Model().CurrentTutorialStep >= TutorialSteps::Get700Coins && Model().IsUIActive && isScreenFree();
 }
 
 void InviteFriendsButtonView::OnUpdate(float deltaTime) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/events/gacha_events.h"
+#include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tweener.h"
@@ -17,11 +18,20 @@ constexpr float PUT_BACK_DELAY = 1;
 
 }  // namespace
 
+void GachaButtonView::OnStart() {
+    Listen(GameEvents::CURRENCY_UPDATED, [this](Currencies currency, Big::BigDouble /*amount*/) {
+        if (currency == Currencies::Packages) initGachaCounter();
+    });
+}
+
+void GachaButtonView::initGachaCounter() const {
+    GachaCounter->SetInteger(Model().GachaPackages);
+}
+
 void GachaButtonView::OnUpdate(float deltaTime) {
     SlidingView::OnUpdate(deltaTime);
     const GameModel& model = Model();
     GachaCounterGO->SetActive(model.GachaPackages != 0 && model.IsGachaPackageFirstOpened);
-    GachaCounter->SetInteger(model.GachaPackages);
 }
 
 // Tweens go on while their object is hidden, so nothing that covers the slot can stop the grant.

@@ -12,11 +12,14 @@ public:
     // number may be on their way.
     void PlayFlyPackageAnimation(GameObject& package);
 
+    void initGachaCounter() const;
+
     GameObject* GachaCounterGO = nullptr;
     ValueText* GachaCounter = nullptr;
 
 protected:
     bool isWanted() const override { return isScreenFree(); }
+    void OnStart() override;
     void OnUpdate(float deltaTime) override;
     void OnQuit() override;
 

@@ -1,6 +1,7 @@
 #include "features/gacha/gacha_controller.h"
 
 #include "core/events/gacha_events.h"
+#include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/model/grants.h"
 #include "platform/system/log.h"
@@ -12,7 +13,8 @@ void GachaController::OnStart() {
     Listen(GACHA_GET_HARD_CURRENCY, [](Big::BigDouble amount) { Grants::Give(Currencies::Hard, amount); });
     Listen(GACHA_GET_SOFT_CURRENCY, &GachaController::onGetSoftCurrency);
     Listen(GACHA_OPEN_CARD, &GachaController::onOpenCard);
-    Listen(OPEN_UNIT_LEVELUP_POPUP, &GachaController::onOpenAnimalLevelupPopup);
+    Listen(OPEN_UNIT_LEVELUP_POPUP, [this] { StartRoutine(presentAnimal(Model().CurrentAnimalIdToLevelUp)); });
+    Listen(GameEvents::GAME_ABANDONED, [this] { StopAllRoutines(); });
 }
 
 void GachaController::onGetSoftCurrency(Big::BigDouble amount) {
@@ -30,9 +32,13 @@ void GachaController::onOpenCard(int animalId) {
     Log::Info("Collect Gacha Card: {}", animal.NumCards);
 }
 
-void GachaController::onOpenAnimalLevelupPopup() {
-    const GameModel& model = Model();
-    const AnimalsSettingsData& animal = model.AnimalsSettings.at(model.CurrentAnimalIdToLevelUp);
+// In a package, the card that brought the level is first seen to turn.
+Routine GachaController::presentAnimal(int animalId) {
+    constexpr double CARD_TURN_SECONDS = 0.7;
+    GameModel& model = Model();
+    const AnimalsSettingsData& animal = model.AnimalsSettings.at(animalId);
     const bool isNew = !animal.IsDefault() && animal.NumCards == model.GachaBonusSettings.at(1).CardsNumber;
+    if (model.IsGachaActive) co_await Seconds(CARD_TURN_SECONDS);
+    model.CurrentAnimalIdToLevelUp = animalId;
     isNew ? View().ShowNewAnimalPopup() : View().ShowLevelupAnimalPopup();
 }

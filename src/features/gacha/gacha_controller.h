@@ -11,5 +11,5 @@ protected:
 private:
     void onGetSoftCurrency(Big::BigDouble amount);
     void onOpenCard(int animalId);
-    void onOpenAnimalLevelupPopup();
+    Routine presentAnimal(int animalId);
 };

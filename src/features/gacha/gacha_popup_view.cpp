@@ -9,6 +9,7 @@
 #include "engine/motion/tweener.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/button.h"
+#include "platform/system/log.h"
 #include "shell/cards/currency_card_view.h"
 #include "shell/cards/reward_view.h"
 #include "shell/main_view/game_view.h"
@@ -66,8 +67,13 @@ void GachaPopupView::onPopupBackgroundClicked() {
     if (Motion->NormalizedTime() < 1) {
         Motion->Speed = HURRIED_SPEED;
     } else {
-        turnNextCard();
+        onOutsideCardClick();
     }
+}
+
+void GachaPopupView::onOutsideCardClick() {
+    Log::Info("On Outside Card Click");
+    turnNextCard();
 }
 
 // Runs before the card pays, so that a save which the payment sets off does not count it twice.
@@ -75,7 +81,7 @@ void GachaPopupView::onTapPerformed(std::size_t index) {
     std::vector<PackageCard>& cards = Model().PackageCards;
     cards[index].IsPaid = true;
     flyToCounter(cards[index], _cards[index]->Object());
-    setSubmitShown(std::ranges::all_of(cards, &PackageCard::IsPaid));
+    if (std::ranges::all_of(cards, &PackageCard::IsPaid)) ShowSubmitBtn();
 }
 
 void GachaPopupView::flyToCounter(const PackageCard& card, GameObject& from) {

@@ -17,6 +17,8 @@ class GachaPopupView : public PopUpView {
 public:
     void ShowMessage() override;
 
+    void ShowSubmitBtn() { setSubmitShown(true); }
+
     void ShiftUp();
     void ShiftDown();
     bool ShiftedUp() const { return _shiftedUp; }
@@ -31,6 +33,7 @@ protected:
     void hide() override;
 
 private:
+    void onOutsideCardClick();
     void dealCard(std::size_t index);
     void onTapPerformed(std::size_t index);
     void flyToCounter(const PackageCard& card, GameObject& from);

@@ -1,5 +1,7 @@
 #include "shell/hud/dashboard.h"
 
+#include "engine/motion/animator.h"
+#include "shell/hud/button_column.h"
 #include "shell/hud/hud_button.h"
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/switch.h"
@@ -47,6 +49,13 @@ Switch& addEditButton(GameObject& parent) {
     return button;
 }
 
+// The prestige button needs room for its figure as well.
+void stackSideButtons(GameView& view, GameObject& parent) {
+    constexpr float PITCH = SIDE_BUTTON.Y + 18;
+    parent.Add<ButtonColumn>().Add(*view.ResetButton, 224).Add(*view.DailyRewardButton, PITCH).Add(*view.DailyTasksButton, PITCH).Add(*view.InviteFriendsButton, PITCH);
+    parent.Add<ButtonColumn>().Add(*view.ShopButton, PITCH).Add(*view.GachaButton, PITCH);
+}
+
 }  // namespace
 
 void BuildDashboard(GameView& view, GameObject& parent) {
@@ -92,4 +101,8 @@ void BuildSideButtons(GameView& view, GameObject& parent) {
                                                        "lollipop", "ShortTermShowUp", "ShortTermExit"});
     view.SubscriptionButton =
         &AddHudButton(parent, {onRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
+
+    GameObject& shop = view.ShopButton->Object();
+    SlideOut(shop.Get<Animator>()->Add("ExitShopBtn"), shop, {2 * SIDE_BUTTON.X, 0});
+    stackSideButtons(view, parent);
 }

@@ -1,6 +1,7 @@
 #include "shell/localization/localization_manager.h"
 
 #include "engine/engine.h"
+#include "platform/files/files.h"
 #include "platform/files/resources.h"
 #include "platform/files/settings.h"
 #include "platform/formats/json.h"
@@ -12,6 +13,7 @@ namespace Localization {
 namespace {
 
 constexpr std::string_view LOCALE_SETTING = "locale";
+constexpr std::string_view TEXTS_RESOURCE = "localization";
 
 const std::string* columnOf(const LocalizationData& row, Language language) {
     switch (language) {
@@ -37,10 +39,23 @@ void LocalizationManager::OnStart() {
 
 void LocalizationManager::LoadLocalization() {
     try {
-        apply(Nrbf::Read<RawData>(Engine::Get().Host().Resources.Load("localization").value_or("")));
+        apply(Nrbf::Read<RawData>(Engine::Get().Host().Resources.Load(TEXTS_RESOURCE).value_or("")));
     } catch (const FormatError&) {
         Log::Error("Localization load failed. Try to reload data from the cloud service.");
     }
+}
+
+void LocalizationManager::saveData(const RawData& sheets) {
+    WriteFileAtomically(Engine::Get().Host().Resources.PathOf(TEXTS_RESOURCE), Nrbf::Write(sheets));
+}
+
+void LocalizationManager::parseJSONData(const RawData& sheets) {
+    saveData(sheets);
+    apply(sheets);
+}
+
+void LocalizationManager::onDataLoadFailed(std::string_view response) {
+    Log::Error("Localization data loading failed with response: {}", response);
 }
 
 void LocalizationManager::apply(const RawData& data) {

@@ -28,6 +28,11 @@ public:
     void LoadLocalization();
     void UpdateAll() { OnChangeLocale.Invoke(); }
 
+    // For development: texts fetched from elsewhere replace the resource, and `parseJSONData` shows them too.
+    static void saveData(const RawData& sheets);
+    void parseJSONData(const RawData& sheets);
+    static void onDataLoadFailed(std::string_view response);
+
     Signal<> OnChangeLocale;
 
     // For development: every lookup gives its key.

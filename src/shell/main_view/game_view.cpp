@@ -38,41 +38,46 @@ void GameView::fitScreen() {
 }
 
 void GameView::HideUI(std::string_view message) {
+    setBoardActive(false);
     HideDashboard();
-    SlotsUIGO->SetActive(false);
-    SlotsGO->SetActive(false);
     if (Model().IsEditModeActive) return HideEditMode();
 
     HideSlots();
-    SwipeTrailsGO->SetActive(false);
-    WikiBookGO->SetActive(false);
     HidePlayerLevel();
-    DailyRewardButton->Object().SetActive(false);
-    HotOfferGO->SetActive(false);
-    if (!message.empty()) {
-        ScreenMessage->SetText(message);
-        ScreenMessage->Object().SetActive(true);
-    }
+    setExtrasActive(false);
+    if (message.empty()) return;
+    ScreenMessage->SetText(message);
+    ScreenMessage->Object().SetActive(true);
 }
 
+// A prestige leaves room for nothing but the animals, the shop only for the dashboard, and the candy rain's
+// banner takes the place of the dashboard and the level bar.
 void GameView::ShowUI() {
     GameModel& model = Model();
-    SlotsUIGO->SetActive(true);
-    SlotsGO->SetActive(true);
+    setBoardActive(true);
     if (model.IsResetSlotsModeActive) return ShowSlots();
-
-    if (!model.IsShortTermBonusActive) ShowDashboard();
+    setDashboardActive(!model.IsShortTermBonusActive);
     if (model.IsShopActive) return;
 
     model.IsUIActive = true;
-    if (model.IsEditModeActive) ShowEditMode();
     ShowSlots();
-    SwipeTrailsGO->SetActive(true);
-    WikiBookGO->SetActive(true);
+    PlayerLevelContainerGO->SetActive(!model.IsShortTermBonusActive);
+    setExtrasActive(true);
     ScreenMessage->Object().SetActive(false);
-    if (model.CurrentHotOffer != -1) HotOfferGO->SetActive(true);
-    if (!model.IsShortTermBonusActive) ShowPlayerLevel();
-    DailyRewardButton->Object().SetActive(model.CurrentTutorialStep > TutorialSteps::LongTimeBonus);
+    if (model.IsEditModeActive) ShowEditMode();
+}
+
+void GameView::setBoardActive(bool active) {
+    SlotsGO->SetActive(active);
+    SlotsUIGO->SetActive(active);
+}
+
+void GameView::setExtrasActive(bool active) {
+    const GameModel& model = Model();
+    SwipeTrailsGO->SetActive(active);
+    WikiBookGO->SetActive(active);
+    HotOfferGO->SetActive(active && model.CurrentHotOffer != -1);
+    DailyRewardButton->Object().SetActive(active && model.CurrentTutorialStep > TutorialSteps::LongTimeBonus);
 }
 
 void GameView::setDashboardActive(bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,8 @@ class JukeBoxAnimationsView;
 class LevelUpHintView;
 class PlayerLevelView;
 class PopUpContainerView;
-class SlotHintContainerView;
 class ShopView;
+class SlotHintContainerView;
 class SlotView;
 class Switch;
 class Text;
@@ -36,14 +37,19 @@ struct CurrencyCounter {
 };
 
 // The main view: it holds every part of the main screen, fits the board to the screen, writes the HUD from
-// the model and routes touches to the slots. Controllers reach the screen only through it. Each topic below
-// has a source file of its own; `BuildMainScreen` hands it its parts.
+// the model and routes touches to the slots. Controllers reach the screen only through it.
+//
+// Its operations come first, each topic with a source file of its own; then its parts, which
+// `BuildMainScreen` and each feature's builder hand over. It only shows and hides what has no mind of its
+// own: the side buttons and the props follow the model by themselves.
 class GameView : public ViewBase<Game> {
 public:
     // --- The screen as a whole (game_view.cpp) ---
 
-    // Hides the main screen under a popup or the shop, and brings it back.
+    // Clears the way for a popup or the shop.
     void HideUI(std::string_view message = {});
+
+    // Brings back as much of the main screen as belongs to the mode that the game is in.
     void ShowUI();
 
     void ShowDashboard() { setDashboardActive(true); }
@@ -64,14 +70,17 @@ public:
     void ShowStartDialog();
     void ShowTutorial();
 
-    GameObject* PreloaderBackgroundGO = nullptr;
-    GameObject* StartDialogGO = nullptr;
-    GameObject* TutorialGO = nullptr;
-
-    // --- The HUD (game_view_hud.cpp) ---
+    // --- The counters and buttons of the HUD (game_view_hud.cpp) ---
 
     void PlayDashboardCurrencyAnimation(GameObject& icon, float scale);
+    void PlaySoftCoinAnimation();
+    void PlayHardCoinAnimation();
+    void PlayResetCoinAnimation();
     void ShowLevelUpHint();
+
+    // These two stand in the room. They mute the HUD as its own buttons do, but are never muted themselves.
+    void OnHotOfferPressed();
+    void OnJukeBoxPressed();
 
     // --- The slots and edit mode (game_view_slots.cpp) ---
 
@@ -81,17 +90,10 @@ public:
     // An animal that has left in the prestige under way stays away.
     void ShowSlots();
     void HideSlots();
-
     void ShowEditMode();
     void HideEditMode();
 
-    std::vector<SlotView*> SlotsView;  // by slot id
-    CollectableObjectsPool* CoinsPool = nullptr;
-    CollectableObjectsPool* StarsPool = nullptr;
-    GameObject* EditModeHintGO = nullptr;
-    GameObject* SwipeTrailsGO = nullptr;
-
-    // --- The shop (game_view_shop.cpp) ---
+    // --- The shop and its packages (game_view_shop.cpp) ---
 
     void ShowShopView() { showShop(ShopTabs::Soft); }
     void ShowWiki() { showShop(ShopTabs::Wiki); }
@@ -101,18 +103,8 @@ public:
     void HideShopView();
     void ShowFreeCrystalsButton();
     void HideFreeCrystalsButton();
-
-    ::ShopView* ShopView = nullptr;
-    FreeCrystalsButtonView* FreeCrystalsButton = nullptr;
-    GameObject* WikiBookGO = nullptr;
-
-    // --- Card packages (game_view_gacha.cpp) ---
-
     void ShowGachaView();
     void HideGachaView();
-
-    GachaPopupView* GachaView = nullptr;
-    GachaButtonView* PackageButton = nullptr;
 
     // --- The candy rain and the jukebox (game_view_bonuses.cpp) ---
 
@@ -120,30 +112,25 @@ public:
     void HideShortTermBonus();
     void ShowLTBIdleAnimaion();
     void ShowStartLTBAnimation();
-    void OnJukeBoxPressed();
-
-    GameObject* CandyRainGO = nullptr;
-    GameObject* ScreenBloomGO = nullptr;
-    GameObject* STBHintGO = nullptr;
-    GameObject* JukeboxGO = nullptr;
-    JukeBoxAnimationsView* Jukebox = nullptr;
+    void ShowFinishLTBAAnimation();
 
     // --- The prestige and the time skip (game_view_prestige.cpp) ---
 
     // Does nothing while the limousine is there.
     void PlayCarAnimation();
+    void SwitchToResetMode();
     void ShowStartResetAnimations();
     void HideResetAnimations();
     void PlayTimeRewindAnimation();
 
-    CarView* Car = nullptr;
-    GameObject* ResetModeHintGO = nullptr;
-    Animator* TimeRewindIndicator = nullptr;
-
     // --- Popups (game_view_popups.cpp) ---
 
+    // Closes the open ones without their submit events. An open package stays.
     void RemoveAllPopups();
-    void CloseEveryPopup();  // an open package too, and those that others open as they close
+
+    // Leaves nothing open: no package, and no popup that another opens as it closes.
+    void CloseEveryPopup();
+
     void HideSyncInProgressPopup();
     void ShowAboutUsPopup();
     void ShowBuyHardCurrencyPopup();
@@ -192,19 +179,29 @@ public:
     GameObject* BGGO = nullptr;          // world: the room and what stands in it
     GameObject* SlotsGO = nullptr;       // world: the animals
     GameObject* ForegroundGO = nullptr;  // world: what passes in front of them
-    GameObject* SlotsUIGO = nullptr;     // canvas, measured like the three above: the slots' overlays
-    GameObject* BoardUIGO = nullptr;     // the same, but it stays while the slots are hidden
+    GameObject* BoardUIGO = nullptr;     // canvas, measured like the three above: the props' buttons
+    GameObject* SlotsUIGO = nullptr;     // the same, for the slots' overlays
     GameObject* HudGO = nullptr;
     GameObject* PopupBackroundImageGO = nullptr;
     ::PopUpContainerView* PopUpContainerView = nullptr;
     GameObject* OverlayGO = nullptr;  // above popups and the dashboard: toasts, flying rewards, the tutorial
     GameObject* HoldOnMessageGO = nullptr;
-
-    // The gift box of the hot offer, on `BoardUIGO`.
-    GameObject* HotOfferGO = nullptr;
+    GameObject* StartDialogGO = nullptr;
+    GameObject* PreloaderBackgroundGO = nullptr;
 
     // These shrink with the popups on wide screens.
     std::vector<GameObject*> ScaledWithPopups;
+
+    // --- The room ---
+
+    std::vector<SlotView*> SlotsView;  // by slot id
+    GameObject* SwipeTrailsGO = nullptr;
+    GameObject* WikiBookGO = nullptr;
+    GameObject* HotOfferGO = nullptr;
+    GameObject* JukeboxGO = nullptr;
+    JukeBoxAnimationsView* Jukebox = nullptr;
+    FreeCrystalsButtonView* FreeCrystalsButton = nullptr;
+    CarView* Car = nullptr;
 
     // --- The dashboard and the level bar ---
 
@@ -215,13 +212,13 @@ public:
     CurrencyCounter SoftCounter;
     CurrencyCounter HardCounter;
     CurrencyCounter ResetCounter;
+    CollectableObjectsPool* CoinsPool = nullptr;
+
     GameObject* PlayerLevelContainerGO = nullptr;
     ValueText* PlayerLevelText = nullptr;
     Image* PlayerLevelProgress = nullptr;
     PlayerLevelView* PlayerLevel = nullptr;
-    LevelUpHintView* LevelUpHint = nullptr;
-    SlotHintContainerView* SlotHintContainer = nullptr;
-    Text* ScreenMessage = nullptr;
+    CollectableObjectsPool* StarsPool = nullptr;
 
     // --- The twelve HUD buttons ---
 
@@ -238,6 +235,25 @@ public:
     Button* GachaButton = nullptr;
     Button* InviteFriendsButton = nullptr;
 
+    // --- Banners, toasts and effects ---
+
+    GameObject* EditModeHintGO = nullptr;
+    GameObject* ResetModeHintGO = nullptr;
+    GameObject* STBHintGO = nullptr;
+    GameObject* CandyRainGO = nullptr;
+    GameObject* ScreenBloomGO = nullptr;
+    GameObject* TutorialGO = nullptr;
+    Animator* TimeRewindIndicator = nullptr;
+    LevelUpHintView* LevelUpHint = nullptr;
+    SlotHintContainerView* SlotHintContainer = nullptr;
+    Text* ScreenMessage = nullptr;
+
+    // --- The shop and its packages ---
+
+    ::ShopView* ShopView = nullptr;
+    GachaPopupView* GachaView = nullptr;
+    GachaButtonView* PackageButton = nullptr;  // the view on `GachaButton`
+
 protected:
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
@@ -245,26 +261,30 @@ protected:
 
 private:
     void fitScreen();
+    void setBoardActive(bool active);
     void setDashboardActive(bool active);
-
-    void routeTouches();
-    ActiveSlotIngameView* animalBehind(const Collider& collider) const;
-
-    Routine beginDeparture();
-    Routine endDeparture();
+    void setExtrasActive(bool active);
 
     void updateCounters();
     void onCurrencyGrew(Currencies currency);
     void addHudListeners();
     void onHudButton(Button& button, std::function<void()> action);
     void broadcastOn(Button& button, Event<> event, bool mutes);
+    void onBuySoftCurrencyPressed();
     void onBuyHardCurrencyPressed();
     void onEditSlotsPresssed();
     void onSubcriptionPressed();
     void muteHud(float seconds = 0.5F);
     bool isHudMuted() const;
 
+    void routeTouches();
+    ActiveSlotIngameView* animalBehind(const Collider& collider) const;
+
     void showShop(ShopTabs tab);
+
+    Routine beginDeparture();
+    Routine endDeparture();
+
     void showPopup(std::string_view name, Event<> submitEvent = {}, std::string_view messageKey = {});
 
     double _hudMutedUntil = 0;

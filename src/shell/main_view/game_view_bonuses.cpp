@@ -1,7 +1,7 @@
-#include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
 #include "features/bonuses/jukebox/juke_box_animations_view.h"
 #include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_container_view.h"
 
 // The side buttons and the long-term bonus's counter leave and return by themselves.
 void GameView::ShowShortTermBonus() {
@@ -14,6 +14,7 @@ void GameView::ShowShortTermBonus() {
 void GameView::HideShortTermBonus() {
     CandyRainGO->SetActive(false);
     Jukebox->Dance(JukeboxStates::CALM);
+    if (PopUpContainerView->IsAnyOpen()) return;  // they come back as it closes
     ShowPlayerLevel();
     ShowDashboard();
 }
@@ -29,9 +30,6 @@ void GameView::ShowStartLTBAnimation() {
     JukeboxGO->SetActive(true);
 }
 
-void GameView::OnJukeBoxPressed() {
-    const GameModel& model = Model();
-    muteHud();
-    if (model.IsShortTermBonusActive || model.IsPopupDisplayed || model.IsGachaActive) return;
-    Jukebox->PlayTapAnimation();
+void GameView::ShowFinishLTBAAnimation() {
+    Jukebox->Dance(JukeboxStates::EXIT);
 }

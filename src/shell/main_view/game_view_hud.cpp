@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "core/events/game_events.h"
 #include "core/events/notices.h"
 #include "core/events/popup_events.h"
@@ -7,11 +10,18 @@
 #include "engine/engine.h"
 #include "engine/motion/tweener.h"
 #include "engine/widgets/image.h"
+#include "features/bonuses/jukebox/juke_box_animations_view.h"
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/switch.h"
 #include "shell/widgets/value_text.h"
 #include "slots/player_level/level_up_hint_view.h"
 #include "slots/player_level/player_level_view.h"
+
+namespace {
+
+constexpr float COIN_PULSE = 1.3F;
+
+}  // namespace
 
 void GameView::updateCounters() {
     const GameModel& model = Model();
@@ -27,11 +37,21 @@ void GameView::updateCounters() {
 }
 
 void GameView::onCurrencyGrew(Currencies currency) {
-    constexpr float PULSE = 1.3F;
-    const CurrencyCounter& counter = currency == Currencies::Soft   ? SoftCounter
-                                     : currency == Currencies::Hard ? HardCounter
-                                                                    : ResetCounter;
-    PlayDashboardCurrencyAnimation(*counter.Icon, PULSE);
+    if (currency == Currencies::Soft) PlaySoftCoinAnimation();
+    if (currency == Currencies::Hard) PlayHardCoinAnimation();
+    if (currency == Currencies::Reset) PlayResetCoinAnimation();
+}
+
+void GameView::PlaySoftCoinAnimation() {
+    PlayDashboardCurrencyAnimation(*SoftCounter.Icon, COIN_PULSE);
+}
+
+void GameView::PlayHardCoinAnimation() {
+    PlayDashboardCurrencyAnimation(*HardCounter.Icon, COIN_PULSE);
+}
+
+void GameView::PlayResetCoinAnimation() {
+    PlayDashboardCurrencyAnimation(*ResetCounter.Icon, COIN_PULSE);
 }
 
 void GameView::ShowLevelUpHint() {
@@ -49,10 +69,7 @@ void GameView::PlayDashboardCurrencyAnimation(GameObject& icon, float scale) {
 }
 
 void GameView::addHudListeners() {
-    onHudButton(*BuySoftCurrency, [this] {
-        muteHud();
-        Notify(Notices::BUY_SOFT_CURRENCY);
-    });
+    onHudButton(*BuySoftCurrency, [this] { onBuySoftCurrencyPressed(); });
     onHudButton(*BuyHardCurrency, [this] { onBuyHardCurrencyPressed(); });
     onHudButton(*EditButton, [this] { onEditSlotsPresssed(); });
     onHudButton(*SubscriptionButton, [this] { onSubcriptionPressed(); });
@@ -80,6 +97,11 @@ void GameView::broadcastOn(Button& button, Event<> event, bool mutes) {
     });
 }
 
+void GameView::onBuySoftCurrencyPressed() {
+    muteHud();
+    Notify(Notices::BUY_SOFT_CURRENCY);
+}
+
 void GameView::onBuyHardCurrencyPressed() {
     if (Model().IsPopupDisplayed) return;
     muteHud();
@@ -97,6 +119,18 @@ void GameView::onEditSlotsPresssed() {
 void GameView::onSubcriptionPressed() {
     Utility::IsNetworkReachable() ? Broadcast(PopupEvents::SHOW_SUBSCRIPTION_OFFER)
                                   : ShowNoConnectionMessage();
+}
+
+void GameView::OnHotOfferPressed() {
+    muteHud();
+    Broadcast(PopupEvents::SHOW_HOT_OFFER);
+}
+
+void GameView::OnJukeBoxPressed() {
+    const GameModel& model = Model();
+    muteHud();
+    if (model.IsShortTermBonusActive || model.IsPopupDisplayed || model.IsGachaActive) return;
+    Jukebox->PlayTapAnimation();
 }
 
 void GameView::muteHud(float seconds) {

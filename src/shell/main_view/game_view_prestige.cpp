@@ -2,6 +2,7 @@
 #include "core/model/game_model.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/game_object.h"
+#include "engine/widgets/button.h"
 #include "features/prestige/car_view.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
@@ -10,6 +11,10 @@ void GameView::PlayCarAnimation() {
     if (Car->Object().IsActive()) return;
     Car->Arrive();
     PlaySoundEffect(Sounds::LIMO_ARRIVE);
+}
+
+void GameView::SwitchToResetMode() {
+    ShopButton->Object().Get<Animator>()->Play("ExitShopBtn");
 }
 
 // The side buttons leave by themselves once the model says that the prestige has begun.

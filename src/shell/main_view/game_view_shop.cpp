@@ -1,4 +1,7 @@
+#include "core/events/game_events.h"
 #include "engine/scene/game_object.h"
+#include "engine/widgets/button.h"
+#include "features/gacha/gacha_popup_view.h"
 #include "shell/main_view/game_view.h"
 #include "shop/gifts/free_crystals_button_view.h"
 #include "shop/screen/shop_view.h"
@@ -21,4 +24,14 @@ void GameView::ShowFreeCrystalsButton() {
 
 void GameView::HideFreeCrystalsButton() {
     FreeCrystalsButton->Hide();
+}
+
+void GameView::ShowGachaView() {
+    GachaView->CallBackEvent = GameEvents::HIDE_GACHA;
+    GachaView->ShowMessage();
+    BuyHardCurrency->SetInteractable(false);
+}
+
+void GameView::HideGachaView() {
+    BuyHardCurrency->SetInteractable(true);
 }

@@ -1,6 +1,7 @@
 #include "shell/popups/pop_up_container_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"

@@ -1,5 +1,7 @@
 #include "shell/popups/pop_up_view.h"
 
+#include <utility>
+
 #include "core/model/game_model.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -24,6 +26,11 @@ void PopUpView::OnUpdate(float /*deltaTime*/) {
 
 void PopUpView::OnDisable() {
     Model().IsPopupDisplayed = false;
+}
+
+Routine PopUpView::ListenersRoutine() {
+    constexpr double AUTOMATIC_POPUP_DELAY = 2;
+    co_await Seconds(AUTOMATIC_POPUP_DELAY);
 }
 
 void PopUpView::addListeners() {

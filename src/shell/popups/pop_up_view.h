@@ -44,6 +44,9 @@ protected:
     void OnUpdate(float deltaTime) override;
     void OnDisable() override;
 
+    // The pause that an automatic popup may make before it listens.
+    virtual Routine ListenersRoutine();
+
     // Called in pairs, around each time the popup is open.
     virtual void addListeners();
     virtual void removeListeners();

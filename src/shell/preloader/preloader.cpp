@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/test_devices.h"
+#include "shell/kit/elements.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/localization/text_localization.h"
 #include "shell/preloader/title_screen.h"
@@ -33,6 +34,11 @@ std::string Preloader::VersionText() {
                        GameConfig::BUILD_NUMBER);
 }
 
+void Preloader::OnStart() {
+    LoadingTxt->Tint = Palette::WHITE.WithAlpha(0);  // the blinking paws say it without words
+    StartRoutine(loadGame());
+}
+
 Routine Preloader::loadGame() {
     while (!Localization::LocalizationManager::Instance().IsReady()) co_await NextFrame();
     _hintKey = HINT_KEYS.at(RandomInt(0, static_cast<int>(HINT_KEYS.size())));
@@ -47,5 +53,8 @@ Routine Preloader::loadGame() {
 
 void BuildPreloaderScene(Scene& scene) {
     GameObject& root = scene.Canvas.AddChild("Preloader");
-    root.Add<Preloader>().PreloaderHintTxt = &BuildTitleScreen(root);
+    auto& preloader = root.Add<Preloader>();
+    preloader.PreloaderHintTxt = &BuildTitleScreen(root);
+    const Spot corner{{240, 44}, {420, 50}, "Loading", Anchors::BOTTOM_LEFT};
+    preloader.LoadingTxt = &AddLabel(root, corner, TextStyles::CAPTION, "0_Preloader.Loading").Widget();
 }

@@ -23,10 +23,11 @@ public:
     // Between hyphens on the maker's test devices.
     static std::string VersionText();
 
+    Text* LoadingTxt = nullptr;
     Localization::TextLocalization* PreloaderHintTxt = nullptr;
 
 protected:
-    void OnStart() override { StartRoutine(loadGame()); }
+    void OnStart() override;
 
 private:
     Routine loadGame();

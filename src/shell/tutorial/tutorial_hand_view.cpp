@@ -34,6 +34,10 @@ void TutorialHandView::onShowUpAnimationComplete() {
     if (!_handAnimation.empty()) Motion->Play(_handAnimation);
 }
 
+void TutorialHandView::SetAnimationSpeed(float speed) const {
+    Motion->Speed = speed;
+}
+
 void TutorialHandView::OnUpdate(float deltaTime) {
     if (!_pointObject || !_pointObject->IsActiveInHierarchy()) return Hide();
     follow();

@@ -27,6 +27,7 @@ public:
     void PlayShowUpAnimation();
     void PlayExitAnimation();
     void onShowUpAnimationComplete();
+    void SetAnimationSpeed(float speed) const;
 
     // Whether it makes way while the screen is touched.
     bool UseTouchDelay = true;

@@ -19,6 +19,9 @@ constexpr float HAND_SEARCH_INTERVAL = 0.1F;
 constexpr double COMPLETE_ANIMATION_TIME = 2;
 
 bool hasRoomForBanner(const GameModel& model) {
+    // The one step that has its say over the shop.
+    if (model.CurrentTutorialStep == TutorialSteps::ShopReset_ResetTab && model.IsShopActive)
+        return GameView::View().ShopView->IsEnabled();
     return !(model.IsPopupDisplayed || model.IsShopActive || model.IsShortTermBonusActive ||
              model.IsResetSlotsModeActive || model.IsGachaActive || model.IsFirstRun);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/widgets/image.h"
 
-// A picture that lies over controls and must let every tap through: never give its object a pointer target.
+// A picture that is drawn, but never takes or blocks a tap.
 class GraphicIgnoreRaycast : public Image {
 public:
     using Image::Image;
+
+    bool IsRaycastLocationValid() const override { return false; }
 };

@@ -1,5 +1,9 @@
 #include "shell/widgets/multyline_text.h"
 
+#include <algorithm>
+
+#include "platform/system/log.h"
+
 namespace {
 
 // The byte at which the character after the first `count` begins; the text's size if there is none.
@@ -15,7 +19,10 @@ std::size_t endOfCharacters(std::string_view text, int count) {
 
 void MultylineText::SetMLText(std::string value) {
     const std::size_t lineEnd = endOfCharacters(value, MaxLineLength);
-    const std::size_t space = std::string_view(value).substr(0, lineEnd).rfind(' ');
-    if (lineEnd < value.size() && space != std::string::npos) value[space] = '\n';
+    if (lineEnd < value.size()) {
+        const std::string_view line = std::string_view(value).substr(0, lineEnd);
+        Log::Info("SpaceIndexes.count: {}", std::ranges::count(line, ' '));
+        if (const std::size_t space = line.rfind(' '); space != std::string::npos) value[space] = '\n';
+    }
     SetText(value);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events/popup_events.h"
 #include "core/model/game_model.h"
 #include "engine/chance.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/game_object.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool isOfferButtonWanted(const GameModel& model) {
 }  // namespace
 
 void HotOfferButtonView::OnPressed() const {
-    if (isOfferButtonWanted(Model())) Broadcast(PopupEvents::SHOW_HOT_OFFER);
+    if (isOfferButtonWanted(Model())) View().OnHotOfferPressed();
 }
 
 void HotOfferButtonView::OnUpdate(float /*deltaTime*/) {

@@ -148,7 +148,7 @@ TEST_F(DailyRewardsTest, TheButtonMakesRoomForThePrestigeButton) {
     Wait(0.5);
     const float low = Find("DailyRewardsButton").value().Area.Centre().Y;
     Model().NumActiveSlots = 6;
-    Frame();
+    Wait(0.1);
     EXPECT_LT(Find("DailyRewardsButton").value().Area.Max.Y, low);
 }
 

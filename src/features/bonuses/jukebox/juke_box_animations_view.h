@@ -11,6 +11,7 @@ namespace JukeboxStates {
 inline constexpr const char* CALM = "Idle";
 inline constexpr const char* LIVELY = "Idle1";
 inline constexpr const char* CANDY_RAIN = "Idle2";
+inline constexpr const char* EXIT = "Exit";
 }  // namespace JukeboxStates
 
 // Makes the jukebox dance, and answer a tap with one of four tricks, never the same twice running.

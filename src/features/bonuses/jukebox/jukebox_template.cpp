@@ -34,6 +34,7 @@ void addDances(Animator& motion, GameObject& body, ParticleSystem& dust) {
     using namespace JukeboxStates;
     const auto& clock = body.Add<JukeBoxAnimationView>();
     PopIn(motion.Add("ShowUp"), body, 0.5F).At(0, [&dust] { dust.Play(); }).Then(LIVELY);
+    PopOut(motion.Add(EXIT), body, 0.4F).OnEnd([&body] { body.Parent()->SetActive(false); });
     sway(motion.Add(CALM), body, 2.2F, 1.2F, 0.02F).Looping();
     sway(motion.Add(CANDY_RAIN), body, 0.6F, 8, 0.1F).Looping();
     sway(motion.Add(LIVELY), body, 1, 5, 0.08F).OnEnd([&motion, &clock] {

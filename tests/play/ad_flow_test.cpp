@@ -103,8 +103,11 @@ TEST_F(AdFlowTest, OnlyAWatchedAdBringsAGift) {
         {"Mouse", catchQuickMouse, "MouseRewardPopup/Submit", [&] { return wealth() > before; }},
         {"Time rewind", [this] { Tap("Clock"); }, "TimeSkipPopup/Submit",
          [this] { return !Model().IsTimeRewindRewardedActive; }, true},
-        {"Free crystals", [this] { if (!Model().IsShopActive) Tap("BuyHardCurrency"); }, "SubmitAds",
-         [this] { return !Model().IsFreeCrystalsForAdsActive; }, true},
+        {"Free crystals",
+         [this] {
+             if (!Model().IsShopActive) Tap("BuyHardCurrency");
+         },
+         "SubmitAds", [this] { return !Model().IsFreeCrystalsForAdsActive; }, true},
     });
 }
 

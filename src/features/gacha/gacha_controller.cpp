@@ -13,7 +13,8 @@ void GachaController::OnStart() {
     Listen(GACHA_GET_HARD_CURRENCY, [](Big::BigDouble amount) { Grants::Give(Currencies::Hard, amount); });
     Listen(GACHA_GET_SOFT_CURRENCY, &GachaController::onGetSoftCurrency);
     Listen(GACHA_OPEN_CARD, &GachaController::onOpenCard);
-    Listen(OPEN_UNIT_LEVELUP_POPUP, [this] { StartRoutine(presentAnimal(Model().CurrentAnimalIdToLevelUp)); });
+    Listen(OPEN_UNIT_LEVELUP_POPUP,
+           [this] { StartRoutine(presentAnimal(Model().CurrentAnimalIdToLevelUp)); });
     Listen(GameEvents::GAME_ABANDONED, [this] { StopAllRoutines(); });
 }
 

@@ -52,7 +52,11 @@ Switch& addEditButton(GameObject& parent) {
 // The prestige button needs room for its figure as well.
 void stackSideButtons(GameView& view, GameObject& parent) {
     constexpr float PITCH = SIDE_BUTTON.Y + 18;
-    parent.Add<ButtonColumn>().Add(*view.ResetButton, 224).Add(*view.DailyRewardButton, PITCH).Add(*view.DailyTasksButton, PITCH).Add(*view.InviteFriendsButton, PITCH);
+    parent.Add<ButtonColumn>()
+        .Add(*view.ResetButton, 224)
+        .Add(*view.DailyRewardButton, PITCH)
+        .Add(*view.DailyTasksButton, PITCH)
+        .Add(*view.InviteFriendsButton, PITCH);
     parent.Add<ButtonColumn>().Add(*view.ShopButton, PITCH).Add(*view.GachaButton, PITCH);
 }
 

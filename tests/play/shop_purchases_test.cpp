@@ -2,11 +2,29 @@
 #include "core/events/game_events.h"
 #include "core/events/notices.h"
 #include "core/events/shop_events.h"
+#include "engine/scene/templates.h"
 #include "platform/host/headless_host.h"
 #include "play/shop_test.h"
+#include "shop/items/shop_bonus_item_view.h"
 
-using ShopPurchasesTest = ShopTest;
 namespace Types = ShopItemTypes;
+
+class ShopPurchasesTest : public ShopTest {
+protected:
+    // With exactly its price in hand, and with everything else out of the way as if it had been bought.
+    void BuyOnly(const ShopBonusesData& item) {
+        GameModel& model = Model();
+        model.UsedShopBonusItems.clear();
+        for (const ShopBonusesData& other : model.ShopBonusesList) {
+            if (other.Id != item.Id) model.UsedShopBonusItems.push_back(other.Id);
+        }
+        model.SetSoftCurrency(item.BigSoftCost);
+        model.SetHardValue(item.HardCost);
+        model.SetResetValue(item.BigResetCost);
+        Tap(item.HardCost > 0 ? "HardShopTab" : item.BigSoftCost > 0 ? "SoftShopTab" : "ResetShopTab");
+        Buy(item.Id);
+    }
+};
 
 TEST_F(ShopPurchasesTest, EveryKindOfItemHasItsEffect) {
     GameModel& model = Model();
@@ -36,19 +54,15 @@ TEST_F(ShopPurchasesTest, EveryKindOfItemHasItsEffect) {
     model.Slots[1].AnimalId = 1;
     model.Slots[0].NumUnits = 100;                                // small prices are rounded
     for (SlotModel& slot : model.Slots) slot.IsAutomated = true;  // or there is nothing to predict
+    OpenShop();
     for (const auto& [type, measure, factor] : cases) {
         const double before = measure();
-        const ShopBonusesData& item = Item(type);
-        model.SetSoftCurrency(item.BigSoftCost);
-        model.SetHardValue(item.HardCost);
-        model.SetResetValue(item.BigResetCost);
-        Broadcast(ShopEvents::BUY_SHOP_ITEM, item.Id);
+        BuyOnly(Item(type));
         EXPECT_NEAR(measure() / before, factor, 1e-3) << type;
         EXPECT_TRUE(model.SoftCurrency() == 0 && model.HardValue() == 0 && model.ResetValue() == 0) << type;
     }
 
-    model.SetResetValue(Item(Types::RESET_BOOST).BigResetCost);
-    Broadcast(ShopEvents::BUY_SHOP_ITEM, Item(Types::RESET_BOOST).Id);
+    BuyOnly(Item(Types::RESET_BOOST));
     EXPECT_NEAR(model.AdditionalResetBonusPercent, (Item(Types::RESET_BOOST).ResetMultiplier - 1) * 100,
                 1e-4);
 }
@@ -147,6 +161,19 @@ TEST_F(ShopPurchasesTest, ALevelUpTakesItsCrystalsAndEndsAtTheTopOfTheLadder) {
 
     animal.NumCards = ladder.back().CardsNumber;
     EXPECT_EQ(crystalsAfterLevelUp(50, 0), 50);
+}
+
+TEST_F(ShopPurchasesTest, ThePlainCardWantsAllThreePrices) {
+    auto& card =
+        *Instantiate(ShopBonusItemView::TEMPLATE, *GameView::View().OverlayGO)->Get<ShopBonusItemView>();
+    card.BigSoftCost = card.HardCost = card.ResetCost = 5;
+    Model().SetSoftCurrency(5);
+    Model().SetHardValue(5);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("ShopBonusItem"));
+    Model().SetResetValue(5);
+    Tap("ShopBonusItem");
+    EXPECT_TRUE(IsGoneSoon("ShopBonusItem", 0.1));
 }
 
 TEST_F(ShopPurchasesTest, AnErrorReportIsAMailAboutThisBuild) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/slot_events.h"
+#include "engine/scene/game_object.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/game_test.h"
 #include "shell/main_view/game_view.h"

@@ -33,6 +33,14 @@ TEST_F(Toasts, AMilestoneShowsItsShorterCycleAsAFactor) {
     EXPECT_EQ(TextOf("SlotHint"), "Speed x2!");
 }
 
+TEST_F(PlayerLevels, TheToastKeepsClearOfAPopupsCloseButton) {
+    Start();
+    Broadcast(GameEvents::LEVEL_UP);
+    Back();
+    Wait(1);
+    EXPECT_LT(Find("LevelUpHint/Rank").value().Area.Max.X, Find("ExitPopUp/Panel").value().Area.Min.X);
+}
+
 TEST_F(PlayerLevels, EachLevelPaysOnceAndTheRanksStartAgainAfterTheLast) {
     Start();
     const auto ranks = static_cast<std::uint32_t>(Model().PlayerRanks.size());

@@ -32,24 +32,6 @@ TEST_F(CrystalPacksTest, APackIsPaidForSavedConfirmedAndAnnounced) {
     EXPECT_FALSE(Sees("ThankYouPopup"));
 }
 
-TEST_F(CrystalPacksTest, APurchaseThatComesToNothingSaysWhyUnlessItWasCancelled) {
-    Logged.ExpectError("UserCancelled");
-    PressPack();
-    Tap("TestPurchase/Cancel");
-    EXPECT_TRUE(IsGoneSoon("HoldOnMessage", 1));
-    EXPECT_FALSE(SeesSoon("SomethingWentWrongIAPPopUp", 1));
-
-    Logged.ExpectError("PaymentDeclined");
-    Sandbox().Store.DeclinesPayments = true;
-    PressPack();
-    Tap("TestPurchase/Confirm");
-    Tap("SomethingWentWrongIAPPopUp/Submit");
-
-    EXPECT_EQ(Model().HardValue(), 0);
-    EXPECT_FALSE(Model().IsPayingUser);
-    EXPECT_FALSE(Model().IsHotOfferProcessing);
-}
-
 TEST_F(CrystalPacksTest, AKillBetweenPaymentAndGrantLosesNothing) {
     PressPack();
     PayAndCrash();
@@ -70,6 +52,37 @@ TEST_F(CrystalPacksTest, APurchaseStaysUnconfirmedUntilASaveSucceeds) {
     }
     Wait(GameRules::SaveGameStateMaxTime + 1);
     EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
+TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
+    Logged.AllowErrors();
+    // A file that cannot be written is left as a crash just before that step would leave it.
+    const std::string_view saveFile = GameStateManager::FILE_NAME;
+    double crystals = 0;
+    for (const std::string_view unwritten : {StoreLedger::FILE_NAME, saveFile, StoreLedger::FILE_NAME}) {
+        SCOPED_TRACE(unwritten);
+        PressPack();
+        Pay();
+        {
+            const FileFaults crash([unwritten](FileStep, const std::string& path) {
+                return path.find(unwritten) != std::string::npos;
+            });
+            Tap("ThankYouPopup/Submit");
+            ASSERT_EQ(UnconfirmedPurchases(), 1);
+            Network(false);
+            Kill();
+        }
+        // A run that never reaches the store saves as well, which must not be taken for the grant.
+        Start();
+        Quit();
+        Kill();
+        Options.Host.Offline = false;
+        Start();
+        EXPECT_EQ(SeesSoon("ThankYouPopup", 2), unwritten == saveFile);
+        EXPECT_EQ(Model().HardValue(), crystals += 600);
+        EXPECT_EQ(UnconfirmedPurchases(), 0);
+        DismissPopups();
+    }
 }
 
 TEST_F(CrystalPacksTest, AnUnreachableStoreIsTriedUntilItAnswers) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/events/daily_rewards_events.h"
 #include "core/events/hot_offer_events.h"
 #include "core/events/notices.h"
 #include "core/save/game_state.h"
@@ -166,6 +167,17 @@ TEST_F(OffersTest, ACancelledOfferStaysOnSaleUntilItRunsOutAndClosesItsPopup) {
     EXPECT_TRUE(IsGoneSoon("HotOfferPopup", 1));
     EXPECT_FALSE(SeesSoon("TestPurchase", 1));
     EXPECT_FALSE(Sees("HotOfferButton"));
+}
+
+TEST_F(OffersTest, TheCalendarsOfferWithdrawsAPetOfferForTheSameAnimalOnly) {
+    OpenOffer(hot_offer_pet);
+    Tap("HotOfferPetPopup/Close");
+    for (const int animal : {LAST_ANIMAL - 1, LAST_ANIMAL}) {
+        Model().DailyRewardOfferAnimalId = animal;
+        Broadcast(DailyRewardsEvents::ACTIVATE_OFFER, Model().HotOffers.at(static_cast<int>(hot_offer_pet)));
+        Wait(1);
+        EXPECT_EQ(Sees("HotOfferButton"), animal != LAST_ANIMAL);
+    }
 }
 
 using SubscriptionTest = GameTest;

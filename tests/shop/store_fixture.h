@@ -24,12 +24,16 @@ protected:
         Tap("ThankYouPopup/Submit");
     }
 
-    // The store has taken the money, and the game dies before it hears of that.
-    void PayAndCrash() {
+    // Ends when the store has taken the money, before the game hears of that.
+    void Pay() {
         Broadcast(GameEvents::SAVE_GAME);
         ASSERT_TRUE(SeesSoon("TestPurchase"));
         Tap("TestPurchase/Confirm");
         ASSERT_TRUE(WaitUntil([this] { return UnconfirmedPurchases() == 1; }));
+    }
+
+    void PayAndCrash() {
+        Pay();
         ASSERT_FALSE(Model().IsPayingUser);
         Restart();
     }

@@ -85,6 +85,26 @@ TEST_F(BoardTest, AFingerCollectsEachAnimalOnceForEveryTimeItComesOntoIt) {
     Up();
 }
 
+TEST_F(BoardTest, FiveFingersCollectAtOnceUnlessAnEarlierOneRestsOnAnEmptySlot) {
+    using enum HostEvent::Kind;
+    const auto coinsFrom = [this](const std::vector<int>& slotsTouched) {
+        for (int id = 0; id < ANIMALS; ++id) Model().Slots[id].SoftValue = std::pow(10, id);
+        const double before = Coins();
+        for (const HostEvent::Kind what : {TouchDown, TouchUp}) {
+            for (int finger = 0; const int id : slotsTouched) Touch(what, finger++, PlaceOf(id));
+            Wait(0.1);
+        }
+        return Coins() - before;
+    };
+    EXPECT_EQ(coinsFrom({0, 1, 2}), 111);
+    EXPECT_EQ(coinsFrom({1, 1}), 10);
+    EXPECT_EQ(coinsFrom({8, 7, 6, 5, 0, 1}), 1) << "the sixth finger counts for nothing";
+
+    Model().Slots[3].ActivationCost = 0;
+    Wait(0.1);
+    EXPECT_EQ(coinsFrom({0, 3, 2}), 1);
+}
+
 TEST_F(BoardTest, StrokingChargesAnAnimalAndSaysSoOnce) {
     Model().AdditionalChargeMultiplier = 1.25F;
     Tap(PlaceOf(0));
@@ -92,6 +112,9 @@ TEST_F(BoardTest, StrokingChargesAnAnimalAndSaysSoOnce) {
     for (int touch = 0; touch < 5; ++touch) Tap(PlaceOf(0));
     Wait(0.3);
     EXPECT_EQ(TextOf("ChargedMessage"), "Turbo x2.5!");
+    Back();
+    Tap("ExitPopUp/Close");
+    EXPECT_FALSE(SeesSoon("ChargedMessage", 0.3)) << "not again after a popup";
 
     Wait(2);
     Tap(PlaceOf(0));

@@ -6,6 +6,7 @@
 
 #include "core/events/slot_events.h"
 #include "core/numbers/big_printer.h"
+#include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "play/game_test.h"
 #include "shell/main_view/game_view.h"
@@ -40,6 +41,11 @@ protected:
         return Slot(id).IngameGO->Find("Slot_" + std::to_string(id))->ScreenPosition();
     }
     double Coins() { return std::round(Model().SoftCurrency().ToDouble()); }
+
+    // Takes effect in the next frame, together with the other fingers.
+    void Touch(HostEvent::Kind what, int finger, Vec2 pixel) {
+        Engine().Handle({.What = what, .Finger = finger, .Position = pixel});
+    }
 
     // How often the event is broadcast from now on.
     template <class... Args>

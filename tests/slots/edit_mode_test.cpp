@@ -48,6 +48,20 @@ TEST_F(EditModeTest, ATapBuysOnceASweepBuysEverywhereAndAHoldBuysUntilTheCoinsRu
     EXPECT_FALSE(Sees("EditModeHint"));
 }
 
+TEST_F(EditModeTest, EachFingerHoldsAButtonOfItsOwn) {
+    Open(1e4);
+    for (const int id : {0, 1}) Touch(HostEvent::Kind::TouchDown, id, BuyButton(id));
+    Wait(0.6);
+    const int held = Units(0);
+    EXPECT_GT(held, 2);
+    EXPECT_EQ(Units(1), held);
+
+    Touch(HostEvent::Kind::TouchUp, 0, BuyButton(0));
+    Wait(0.3);
+    EXPECT_EQ(Units(0), held);
+    EXPECT_GT(Units(1), held + 5);
+}
+
 TEST_F(EditModeTest, TheSelectorCyclesAndThePriceFollows) {
     Open(75);
     const struct {

@@ -94,7 +94,7 @@ void Text::Paint(Painter& painter, const PaintState& state) {
 
     const Rgba outline = shade(_style.OutlineColor, state.Alpha * Tint.A, state.Grey);
     const Rgba fill = shade(Tint, state.Alpha, state.Grey);
-    for (std::size_t i = 0; i < _stamps.size(); ++i) {
+    for (std::size_t i = ShowsOutline ? 0 : _outlineStamps; i < _stamps.size(); ++i) {
         painter.Add(_stamps[i].Pixels, _stamps[i].Box, state.Place.ToScreen,
                     i < _outlineStamps ? outline : fill);
     }

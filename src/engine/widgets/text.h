@@ -57,6 +57,9 @@ public:
 
     void Paint(Painter& painter, const PaintState& state) override;
 
+    // An outline shows through letters that are fading, so it can be left out meanwhile.
+    bool ShowsOutline = true;
+
 private:
     struct Stamp {
         Region Pixels;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/formats/stored_record.h"
 #include "sandbox/social/test_token.h"
 #include "sandbox/support/delayed_calls.h"
 #include "sandbox/support/dialogs.h"
-#include "sandbox/support/stored_record.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "sandbox/support/stored_record.h"
+#include "platform/formats/stored_record.h"
 
 StoreLedger::StoreLedger(DataFolder& data) : _data(data), _book(LoadRecord<Book>(data, FILE_NAME)) {}
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers/decimal.h"
 #include "engine/scene/templates.h"
+#include "shell/cards/reward_view.h"
 #include "shell/kit/effects.h"
 #include "shell/main_view/main_screen.h"
 #include "shell/popups/popup_frame.h"
@@ -12,6 +13,15 @@
 #include "shop/screen/shop_card.h"
 
 namespace {
+
+// Answers a finger as it comes down, like the other things that stand in the room.
+class PressButton : public Button {
+public:
+    using Button::Button;
+
+    void OnPointerDown() override { Button::OnPointerClick(); }
+    void OnPointerClick() override {}
+};
 
 void fillFreeCrystalsHours(TextLocalization& label) {
     label.Fill("<FreeCrystallsDuration>", [] {
@@ -79,12 +89,14 @@ void RegisterGiftTemplates(Templates& templates) {
 }
 
 FreeCrystalsButtonView& BuildFreeCrystalsButton(GameObject& board) {
-    const PlainButton<> jar = AddPlainButton(board, {Board::FREE_CRYSTALS, {160, 190}, "FreeCrystals"}, {});
+    const auto jar =
+        AddPlainButton<PressButton>(board, {Board::FREE_CRYSTALS, {160, 190}, "FreeCrystals"}, {});
     GameObject& root = jar.Control.Object().Hidden();
     AddRays(jar.Face, {{}, {300, 300}}, Palette::CRYSTAL);
     GameObject& picture = AddImage(jar.Face, {{}, {160, 190}}, "crystal_jar").Object();
     Wiggle(picture.Add<Animator>().Add("Beckon"), picture).Lasting(3).Looping();
     AddTwinkles(jar.Face, {{}, {180, 200}});
+    root.AddChild().Add<RewardView>().Setup("Crystals");
 
     auto& animator = root.Add<Animator>();
     PopIn(animator.Add(std::string(FreeCrystalsButtonView::SHOWUP_ANIMATION_STATE)), root);

@@ -1,8 +1,10 @@
 #include "shop/items/shop_item_templates.h"
 
 #include "engine/scene/templates.h"
+#include "shell/cards/reward_view.h"
 #include "shell/kit/effects.h"
 #include "shop/items/money_boost_all_icon_view.h"
+#include "shop/items/shop_bonus_item_view.h"
 #include "shop/items/shop_item_view.h"
 #include "shop/screen/shop_card.h"
 
@@ -37,6 +39,7 @@ void buildItemCard(GameObject& root, Color color) {
     auto& view = root.Add<ShopItemView>();
     const ShopCard card = MakeShopCard(root, color);
     view.Body = &card.Body;
+    root.AddChild().Add<RewardView>();
     addItemPictures(view, card.Window, color);
     view.Caption = &AddLabel(card.Card, ShopLayout::CAPTION, ShopLayout::CAPTION_STYLE);
 
@@ -48,6 +51,16 @@ void buildItemCard(GameObject& root, Color color) {
                                TextStyles::OUTLINED.OneLine(), "0.Common.Free");
 }
 
+void buildBonusItemCard(GameObject& root) {
+    auto& view = root.Add<ShopBonusItemView>();
+    const ShopCard card = MakeShopCard(root, Palette::PACKAGE);
+    view.Body = &card.Body;
+    view.DescriptionText = &AddValue(card.Window, {{}, {320, 300}, "Description"}, ShopLayout::CAPTION_STYLE);
+    view.SoftCostText = &AddAmount(card.Card, {{0, -90}, {320, 64}, "SoftCost"}, "coin").Value;
+    view.HardCostText = &AddAmount(card.Card, {{0, -180}, {320, 64}, "HardCost"}, "crystal").Value;
+    view.ResetCostText = &AddAmount(card.Card, {{0, -270}, {320, 64}, "ResetCost"}, "heart").Value;
+}
+
 }  // namespace
 
 void RegisterShopItemTemplates(Templates& templates) {
@@ -57,4 +70,5 @@ void RegisterShopItemTemplates(Templates& templates) {
     add(ShopItemView::SOFT_ITEM_BACK, Palette::COIN);
     add(ShopItemView::RESET_ITEM_BACK, Palette::HEART);
     add(ShopItemView::HARD_ITEM_BACK, Palette::CRYSTAL);
+    templates.Register(std::string(ShopBonusItemView::TEMPLATE), buildBonusItemCard);
 }

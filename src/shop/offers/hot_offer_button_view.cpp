@@ -1,22 +1,15 @@
 #include "shop/offers/hot_offer_button_view.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/model/game_model.h"
-#include "engine/chance.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/game_object.h"
 #include "shell/main_view/game_view.h"
 
 namespace {
 
-bool isOfferInView(const GameModel& model) {
-    return model.CurrentHotOffer != -1 && model.IsScreenFree();
-}
-
 bool isOfferButtonWanted(const GameModel& model) {
-    return isOfferInView(model) && !model.IsHotOfferProcessing && !model.IsGachaActive;
+    return model.CurrentHotOffer != -1 && model.IsScreenFree() && !model.IsHotOfferProcessing &&
+           !model.IsGachaActive;
 }
 
 }  // namespace
@@ -29,16 +22,4 @@ void HotOfferButtonView::OnUpdate(float /*deltaTime*/) {
     GameObject& button = Motion->Object();
     if (isOfferButtonWanted(Model())) return button.SetActive(true);
     if (button.IsActive() && !Motion->IsIn(EXIT_ANIMATION)) Motion->Play(EXIT_ANIMATION);
-}
-
-void HotOfferAnimationsView::OnUpdate(float deltaTime) {
-    if (!isOfferInView(Model())) return;
-    _timeLeft -= deltaTime;
-    if (_timeLeft > 0) return;
-    Motion->Play(IDLE1_STATE);
-    restartWait();
-}
-
-void HotOfferAnimationsView::restartWait() {
-    _timeLeft = std::min(std::floor(Jitter(MinIdleTime, MaxIdleTime)), float{MaxIdleTime - 1});
 }

@@ -4,6 +4,7 @@
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
+#include "shop/offers/hot_offer_animations_view.h"
 #include "shop/offers/hot_offer_button_view.h"
 #include "shop/offers/hot_offer_popup_view.h"
 #include "shop/offers/offer_popup_template.h"

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "platform/system/device.h"
 #include "services/outside_services.h"
+#include "shell/hud/hud_button.h"
 #include "shell/kit/effects.h"
 #include "shell/popups/popup_frame.h"
 #include "shop/offers/offer_popup_template.h"
@@ -75,6 +76,14 @@ void addPageLink(GameObject& panel, float x, std::string_view name, std::string_
 }
 
 }  // namespace
+
+void BuildSubscriptionButton(GameObject& button) {
+    constexpr Vec2 AWAY{0, -300};
+    Animator& animator = *button.Get<Animator>();
+    SlideIn(animator.Add("Rise"), button, AWAY).Keys(button, Channel::Alpha, {{0, 0}, {0.1F, 1}});
+    SlideOut(animator.Add("Sink"), button, AWAY);
+    button.Add<SubscriptionButtonView>("Rise", "Sink");
+}
 
 void BuildSubscriptionPopup(GameObject& root) {
     auto& view = BuildPopup<SubscriptionPopupView>(root, {.Title = "Offer.Subscription.Title",

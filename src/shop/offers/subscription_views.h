@@ -6,6 +6,9 @@
 
 // The crown in the HUD, which stays away once the player has subscribed.
 class SubscriptionButtonView : public SlidingView {
+public:
+    using SlidingView::SlidingView;
+
 protected:
     bool isWanted() const override;
 };

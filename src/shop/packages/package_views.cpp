@@ -6,9 +6,11 @@
 #include "core/events/notices.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
+#include "core/numbers/big_string.h"
 #include "core/numbers/double_to_string.h"
 #include "engine/scene/game_object.h"
 #include "engine/widgets/button.h"
+#include "platform/system/log.h"
 #include "shell/widgets/value_text.h"
 
 Big::BigDouble SoftPackagePrice(const GameModel& model) {
@@ -25,6 +27,8 @@ void ShopSoftCurrencyLotteryItemView::OnUpdate(float /*deltaTime*/) {
 
 void ShopSoftCurrencyLotteryItemView::onPressed() {
     const Big::BigDouble price = SoftPackagePrice(Model());
+    Log::Info("Package price: {}, coins: {}", Big::BigString::ToString(price),
+              Big::BigString::ToString(Model().SoftCurrency()));
     if (Model().HasCoins(price)) Notify(Notices::BUY_SOFT_CURRENCY_GACHA_PACKAGE, price);
 }
 

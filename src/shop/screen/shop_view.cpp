@@ -34,7 +34,7 @@ constexpr std::array<TabTexts, ShopView::TAB_COUNT> TAB_TEXTS{{
 }  // namespace
 
 void ShopView::createItemViewLists() {
-    Refresh();
+    clearShop();
     InAppList->Content().DestroyChildren();
     _freeCrystalsCard = Instantiate("ShopItem_inapp_free_crystals", InAppList->Content());
     for (const ShopInAppBonusesData& pack : Model().ShopInAppBonuses) {

@@ -7,6 +7,7 @@
 #include "core/events/notices.h"
 #include "core/model/game_model.h"
 #include "core/utility.h"
+#include "engine/engine.h"
 #include "platform/system/log.h"
 #include "services/outside_services.h"
 #include "shell/localization/localization_manager.h"
@@ -34,13 +35,18 @@ std::string IAPController::GetLocalizedPrice(std::string_view storeId) {
 }
 
 void IAPController::OnStart() {
-    Listen(GameEvents::MODEL_DATA_LOADED, &IAPController::initialize);
+    Listen(GameEvents::MODEL_DATA_LOADED, &IAPController::onModelDataLoaded);
     Listen(GameEvents::GAME_SAVED, &IAPController::confirmSavedPurchases);
     Listen(IAPEvents::BUY_IAP, &IAPController::buy);
 }
 
 void IAPController::OnNotification(const Notification& notification) {
     if (notification.Is(Notices::RESTORE_PURCHASES)) restorePurchases();
+}
+
+void IAPController::onModelDataLoaded() {
+    if (!_journal) _journal.emplace(Engine::Get().Host().Data);
+    initialize();
 }
 
 void IAPController::initialize() {
@@ -69,7 +75,6 @@ Routine IAPController::initializeLater() {
 }
 
 void IAPController::buy(const std::string& storeId, IAPItem item) {
-    _requestedKinds[storeId] = item;
     Model().IsRestoreStarted = false;
     if (!Utility::IsNetworkReachable()) return View().ShowNoConnectionMessage();
     if (!_isInitialized) {
@@ -85,13 +90,20 @@ void IAPController::buy(const std::string& storeId, IAPItem item) {
     View().ShowHoldOnMessage();
     Model().IsHotOfferProcessing = true;
     Model().IsIAPMade = true;
+    _requestedKinds[storeId] = item;
     theStore().InitiatePurchase(storeId);
 }
 
 void IAPController::OnPurchaseCompleted(const StoreProduct& product) {
     View().HideHoldOnMessage();
+    if (isGrantedAlready(product)) return theStore().ConfirmPurchase(product);
     if (Model().IsInitialized) return grant(product);
     StartRoutine(grantAfterStartup(product));
+}
+
+// The last run saved its grant, and ended before it could confirm it.
+bool IAPController::isGrantedAlready(const StoreProduct& product) const {
+    return !_requestedKinds.contains(product.Id) && _journal->IsInSave(product);
 }
 
 // A purchase left over from the last run waits for the time away to be paid and for the greetings to close.
@@ -102,10 +114,11 @@ Routine IAPController::grantAfterStartup(StoreProduct product) {
 
 void IAPController::grant(const StoreProduct& product) {
     const bool isNewPurchase = !Model().IsRestoreStarted;
+    // What the player owns for good can be delivered any number of times.
+    if (product.Type == ProductType::Consumable) _journal->NoteBeforeGrant(product);
     Broadcast(IAPEvents::PROCEED_IAP, product.Id, kindOf(product));
 
-    // Only a save made from here on is sure to hold the whole grant. Should this one fail, a later one
-    // counts.
+    // Only a save made from here on is sure to hold the whole grant. If this one fails, a later one counts.
     _unsavedPurchases.push_back(product);
     Broadcast(GameEvents::SAVE_GAME);
 

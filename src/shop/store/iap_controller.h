@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,10 +9,11 @@
 #include "core/events/iap_item.h"
 #include "core/game.h"
 #include "platform/services/store_service.h"
+#include "shop/store/grant_journal.h"
 
 // The game's front to the in-app store. It keeps trying to reach the store until that succeeds, starts
 // purchases, has completed ones granted, and confirms them to the store only once the grant is on the disk:
-// until then the store delivers them again at every start.
+// until then the store delivers them again at every start, and the journal tells whether they are still owed.
 class IAPController : public Singleton<IAPController, ControllerBase<Game>>, private StoreListener {
 public:
     using IAPItem = ::IAPItem;
@@ -29,10 +31,12 @@ protected:
     void OnStart() override;
 
 private:
+    void onModelDataLoaded();
     void initialize();
     Routine initializeLater();
     void buy(const std::string& storeId, IAPItem item);
     void restorePurchases();
+    bool isGrantedAlready(const StoreProduct& product) const;
     Routine grantAfterStartup(StoreProduct product);
     void grant(const StoreProduct& product);
     IAPItem kindOf(const StoreProduct& product) const;
@@ -49,4 +53,5 @@ private:
     std::map<std::string, IAPItem> _requestedKinds;
 
     std::vector<StoreProduct> _unsavedPurchases;
+    std::optional<GrantJournal> _journal;
 };

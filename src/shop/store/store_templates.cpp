@@ -7,7 +7,6 @@
 #include "shell/popups/popup_frame.h"
 #include "shop/offers/hot_offer_templates.h"
 #include "shop/offers/subscription_template.h"
-#include "shop/offers/subscription_views.h"
 #include "shop/screen/shop_card.h"
 #include "shop/store/buy_more_crystals_popup_view.h"
 #include "shop/store/shop_in_app_item_view.h"
@@ -74,5 +73,5 @@ void RegisterStoreTemplates(Templates& templates) {
 
 void BuildOfferButtons(GameView& view) {
     BuildHotOfferButton(view);
-    view.SubscriptionButton->Object().Add<SubscriptionButtonView>();
+    BuildSubscriptionButton(view.SubscriptionButton->Object());
 }

@@ -44,6 +44,12 @@ void ActiveSlotView::OnUpdate(float deltaTime) {
     updateCharge(slot);
 }
 
+// The message would otherwise start again when the board comes back.
+void ActiveSlotView::OnDisable() {
+    ChargedMessage->Object().SetActive(false);
+    StopPackageAnimation();
+}
+
 void ActiveSlotView::updateIncome(const SlotModel& slot) {
     const bool shown = !Model().IsResetSlotsModeActive && !slot.SoftValue.IsZero();
     SoftValueGO->SetActive(shown);

@@ -34,7 +34,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
-    void OnDisable() override { StopPackageAnimation(); }
+    void OnDisable() override;
     void OnQuit() override { StopPackageAnimation(); }
 
 private:

@@ -25,6 +25,6 @@ void MouseRewardPopupView::ShowMessage() {
 }
 
 void MouseRewardPopupView::onSubmitPressed() {
-    PopUpView::onSubmitPressed();
     Broadcast(GameEvents::REWARD_MOUSE);
+    PopUpView::onSubmitPressed();
 }

@@ -18,6 +18,10 @@ public:
     ValueText* Bonus = nullptr;
     Animator* Motion = nullptr;
 
+protected:
+    void OnUpdate(float /*deltaTime*/) override { takePlace(); }
+
 private:
+    void takePlace() const;
     Routine stayAndLeave();
 };

@@ -12,7 +12,7 @@ PlayerLevelView& buildRank(GameObject& widget) {
     auto& view = widget.Add<PlayerLevelView>();
     widget.Add<Button>().OnClick.Add(view, &PlayerLevelView::OnRankPressed);
 
-    view.PlayerRank = &AddLabel(widget, {{58, 0}, {296, 46}, "PlayerRank"}, TextStyles::FIGURE.Sized(32));
+    view.PlayerRank = &AddLabel(widget, {{58, 0}, {296, 46}, "PlayerRank"}, TextStyles::TITLE.Sized(32));
     view.PlayerRank->Object().Hidden().Alpha = 0;
 
     view.StarGO = widget.Find("Star");
@@ -23,9 +23,8 @@ PlayerLevelView& buildRank(GameObject& widget) {
     return view;
 }
 
-// It drops in under the counters, on the side that the other toasts leave free.
 LevelUpHintView& buildLevelUpHint(GameObject& container) {
-    GameObject& root = AddObject(container, {{-235, -118}, {}, "LevelUpHint"}).Hidden();
+    GameObject& root = AddObject(container, {{}, {}, "LevelUpHint"}).Hidden();
     auto& view = root.Add<LevelUpHintView>();
     GameObject& plate =
         AddPlate(root, {{}, {460, 196}}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
@@ -52,7 +51,7 @@ LevelUpHintView& buildLevelUpHint(GameObject& container) {
 void BuildPlayerLevel(GameView& view) {
     view.PlayerLevel = &buildRank(*view.PlayerLevelContainerGO);
 
-    GameObject& container = AddObject(*view.OverlayGO, {{-190, -130}, {}, {}, Anchors::TOP_RIGHT});
+    GameObject& container = AddObject(*view.OverlayGO);
     view.LevelUpHint = &buildLevelUpHint(container);
     view.ScaledWithPopups.push_back(&container);
 }

@@ -3,6 +3,7 @@
 #include "core/model/game_model.h"
 #include "engine/motion/tweener.h"
 #include "engine/scene/game_object.h"
+#include "engine/widgets/text.h"
 #include "shell/localization/text_localization.h"
 #include "shell/main_view/game_view.h"
 
@@ -18,12 +19,16 @@ void PlayerLevelView::AnimateRank(float duration) {
     GameObject& name = PlayerRank->Object();
     PlayerRank->SetKey(Model().PlayerRank);
     name.SetActive(true);
+    Text& text = PlayerRank->Widget();
+    text.ShowsOutline = false;
 
     // The latest call decides how long the name stays.
     Tweener::Cancel(name);
     Tweener::Sequence(name)
         .Append(Tweener::Fade(name, 1, RANK_FADE_TIME))
+        .Call([&text] { text.ShowsOutline = true; })
         .Wait(duration)
+        .Call([&text] { text.ShowsOutline = false; })
         .Append(Tweener::Fade(name, 0, RANK_FADE_TIME))
         .Call([&name] { name.SetActive(false); });
 }

@@ -13,7 +13,7 @@ Record LoadRecord(DataFolder& data, std::string_view file) {
     try {
         return Json::Read<Record>(data.Read(file).value_or(""));
     } catch (const FormatError& error) {
-        Log::Warning("Sandbox: {} cannot be read: {}", file, error.what());
+        Log::Warning("{} cannot be read: {}", file, error.what());
         data.MoveAside(file);
         return {};
     }

@@ -73,3 +73,17 @@ TEST_F(Playtest, ABadCommandIsAnsweredAndTheScriptGoesOn) {
     EXPECT_TRUE(Play("quit"));
     EXPECT_FALSE(Play("wait 1"));
 }
+
+TEST_F(Playtest, TheAutoplayerTakesOverAnywhereAndDeclinesToPay) {
+    Start();
+    Tap("SubscriptionButton");
+    Tap("SubscriptionPopup/Submit");
+    ASSERT_TRUE(SeesSoon("TestPurchase"));
+    Logged.ExpectError("UserCancelled");
+    const double start = Engine().Time();
+
+    EXPECT_TRUE(Play("autoplay 15"));
+    EXPECT_THAT(Answers, testing::HasSubstr(R"("milestones":[{"name":"slot 1","at":)"));
+    EXPECT_NEAR(Engine().Time() - start, 16, 1);
+    EXPECT_FALSE(Model().IsSubscriptionActive);
+}

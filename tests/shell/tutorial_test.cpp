@@ -155,10 +155,12 @@ TEST_F(Tutorial, QuittingInTheShopAfterTheGiftStillBringsTheFreeCrystals) {
     EXPECT_TRUE(Model().IsFreeCrystalsFirstActivated);
 }
 
-TEST_F(Tutorial, PacksAreNotMentionedBeforeTheSeventhSlot) {
+TEST_F(Tutorial, PacksAreNotMentionedBeforeOneCanBeOpened) {
     StartAt(Gacha_GachaBtn, 0);
     EXPECT_FALSE(Sees("Challenge") || Sees("TutorialHand"));
     Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
+    EXPECT_FALSE(SeesSoon("Challenge", 1.5));
+    Model().GachaPackages = 1;
     EXPECT_TRUE(SeesSoon("Challenge"));
     EXPECT_TRUE(PointsAt("GachaButton"));
 }

@@ -19,11 +19,16 @@ bool LacksAutomationPrice(const GameModel& model) {
     return !model.Slots[0].IsAutomated && !model.HasCoins(TutorialRules::AUTOMATION_PRICE);
 }
 
+// Nothing in the room answers until edit mode is closed.
+std::string_view TargetInEditMode(const GameModel& model, std::string_view own) {
+    const bool isBuying = model.CurrentTutorialStep == TutorialSteps::GetComfort && CanAffordComfort(model);
+    return isBuying || own.empty() ? own : "EditButton";
+}
+
 std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
     using enum TutorialSteps;
     switch (model.CurrentTutorialStep) {
         case OpenEditMode: return CanAffordComfort(model) || model.Slots[0].NumUnits > 3 ? own : FIRST_PET;
-        case GetComfort: return CanAffordComfort(model) ? own : "EditButton";
         case GetUnit1: return model.HasCoins(model.Slots[1].ActivationCost) ? own : FIRST_PET;
         case ShopSoft_ShopBtn: return LacksAutomationPrice(model) ? FIRST_PET : own;
         default: return own;
@@ -56,7 +61,7 @@ std::string_view TargetInShop(const GameModel& model, std::string_view own, Shop
         case ShopReset_ResetItem: return model.IsFirstResetItemBought() ? CLOSE_SHOP : cardOr("ResetShopTab");
         case Gacha_GachaBtn: return "LotteryTab";
         case Gacha_PackageItem:
-            if (model.IsGachaPackageFirstOpened) return CLOSE_SHOP;
+            if (model.IsGachaPackageFirstOpened || !TutorialRules::CanOpenPackage(model)) return CLOSE_SHOP;
             return openTab == ShopTabs::Gacha ? own : "LotteryTab";
         case ShopTimeSkip_HardTab:
         case ShopReset_ResetTab: return own;
@@ -89,6 +94,7 @@ std::string_view HandTargetName(const GameModel& model, const TutorialSettingsDa
         return {};
     if (model.IsShopActive) return TargetInShop(model, row.PointedObjectName, openTab);
     if (model.IsPopupDisplayed) return TargetInPopup(model, row.PointedObjectName);
+    if (model.IsEditModeActive) return TargetInEditMode(model, row.PointedObjectName);
     return TargetInRoom(model, row.PointedObjectName);
 }
 

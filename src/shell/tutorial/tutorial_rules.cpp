@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/game_model.h"
+#include "shop/packages/package_views.h"
 
 const TutorialSettingsData* TutorialRules::CurrentRow(const GameModel& model) {
     const auto row = std::ranges::find(model.TutorialSettings, static_cast<int>(model.CurrentTutorialStep),
@@ -67,6 +68,11 @@ std::optional<TutorialSteps> TutorialRules::Detour(const GameModel& model) {
 }
 
 bool TutorialRules::IsStepOutOfReach(const GameModel& model) {
-    return model.CurrentTutorialStep == TutorialSteps::Gacha_GachaBtn &&
-           model.MostSlotsUnlocked < GameRules::GachaActivationSlot;
+    if (model.CurrentTutorialStep != TutorialSteps::Gacha_GachaBtn) return false;
+    return model.MostSlotsUnlocked < GameRules::GachaActivationSlot ||
+           !(model.IsGachaPackageFirstOpened || CanOpenPackage(model));
+}
+
+bool TutorialRules::CanOpenPackage(const GameModel& model) {
+    return model.GachaPackages > 0 || model.SoftCurrency() > SoftPackagePrice(model);
 }

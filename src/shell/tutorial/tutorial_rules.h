@@ -21,7 +21,10 @@ bool IsStepDone(const GameModel& model, ShopTabs openTab);
 // needs, a later one when the steps between have been done already.
 std::optional<TutorialSteps> Detour(const GameModel& model);
 
-// Packs are only taught once the player has enough slots to get them.
+// Packs are only taught once the player has enough slots to get them, and can open one.
 bool IsStepOutOfReach(const GameModel& model);
+
+// Whether the player has a pack, or the coins for one.
+bool CanOpenPackage(const GameModel& model);
 
 }  // namespace TutorialRules

@@ -6,6 +6,7 @@
 
 #include "core/balance/shop_item_types.h"
 #include "core/model/game_model.h"
+#include "shop/packages/package_views.h"
 #include "shop/screen/shop_view.h"
 
 namespace {
@@ -99,6 +100,10 @@ const ShopBonusesData* Appraisal::DueCrystalItem() const {
     const auto item =
         std::ranges::find(_model.ShopBonuses, ShopItemTypes::ALL_PROFITS_PERMANENT, &ShopBonusesData::Type);
     return item != _model.ShopBonuses.end() && item->HardCost <= _model.HardValue() ? &*item : nullptr;
+}
+
+bool Appraisal::IsPackageDue() const {
+    return _model.GachaPackages > 0 || SoftPackagePrice(_model) < _model.SoftCurrency() * SMALL_CHANGE;
 }
 
 bool Appraisal::DoesPrestigePay() const {

@@ -37,6 +37,7 @@ public:
 
     const ShopBonusesData* DueHeartItem() const;
     const ShopBonusesData* DueCrystalItem() const;
+    bool IsPackageDue() const;
     bool DoesPrestigePay() const;
 
     double ShareOfIncome(int slotId) const { return _shares[slotId]; }

@@ -29,8 +29,9 @@ const GameObject* FrontPopup(const GameView& view) {
 Autoplayer::Autoplayer(Driver& game)
     : _game(game), _model(game.Model()), _view(GameView::View()), _finger(game) {}
 
+// A purchase or a sign-in that was under way when it took over is cancelled.
 void Autoplayer::Move() {
-    if (!act()) _finger.Rest();
+    if (!act() && !_finger.Tap("Cancel")) _finger.Rest();
 }
 
 Appraisal Autoplayer::Appraise() const {
@@ -45,12 +46,9 @@ bool Autoplayer::act() {
         if (_finger.SecondsAtRest() < PATIENCE_WITH_HAND) return false;
     }
     if (const GameObject* popup = FrontPopup(_view)) return answerPopup(popup->Name);
-    if (_model.IsGachaActive) return turnCards();
     if (_model.IsShopActive) return shop();
     if (_model.IsEditModeActive) return buyUnits();
-
-    // A stand-in's dialog that a script has left open is all that can still cover the room.
-    return playInRoom() || _finger.Tap("Cancel");
+    return playInRoom();
 }
 
 bool Autoplayer::isHandExpected() const {

@@ -42,7 +42,7 @@ private:
     bool answerPopup(const std::string& popup);
     std::string answerTo(const std::string& popup) const;
     std::string bestAnimal() const;
-    bool turnCards();
+    bool turnCard();
 
     // The room
     bool playInRoom();

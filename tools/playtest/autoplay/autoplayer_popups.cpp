@@ -17,6 +17,7 @@ constexpr std::string_view WELCOME_POPUPS[] = {"AnimalLevelUpPopup", "DailyRewar
 
 bool Autoplayer::answerPopup(const std::string& popup) {
     const auto tap = [&](const std::string& button) { return _finger.Tap(popup + "/" + button); };
+    if (popup == "GachaPopup") return tap("Submit") || turnCard();
     if (popup == "StartResetPopUp") return (Utility::IsNetworkReachable() && tap("Double")) || tap("Submit");
     if (popup == "ResetPopUp" && Appraise().DoesPrestigePay() && (tap("ResetSubmitButton") || tap("Submit")))
         return true;
@@ -39,8 +40,7 @@ std::string Autoplayer::bestAnimal() const {
 }
 
 // A tap beside the cards turns the next one.
-bool Autoplayer::turnCards() {
-    if (_finger.Tap("Submit")) return true;
+bool Autoplayer::turnCard() {
     const PixelSize screen = _game.Engine().ScreenSize();
     _finger.Tap(Vec2{static_cast<float>(screen.Width) * 0.02F, static_cast<float>(screen.Height) * 0.5F});
     return true;

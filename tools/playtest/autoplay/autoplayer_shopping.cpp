@@ -34,10 +34,10 @@ const GameObject* FindActive(const GameObject& object, const std::string& name) 
 
 // Holding a button buys one unit after another.
 bool Autoplayer::buyUnits() {
-    const auto purchase = Appraise().Due(Purchase::Kind::Units);
-    if (!purchase) return _finger.Tap("EditButton");
     if (Game::Instance().Controller->SlotController->EditMode() != EditMultiplierMode::one)
         return _finger.Tap("EditMultiplierButton");
+    const auto purchase = Appraise().Due(Purchase::Kind::Units);
+    if (!purchase) return _finger.Tap("EditButton");
 
     const SlotModel& slot = _model.Slots[purchase->Id];
     const int wanted = slot.NumUnits + purchase->Units;
@@ -55,7 +55,7 @@ bool Autoplayer::shop() {
 
 // Packs come before the coins are spent, since their cards pay a share of what the player holds.
 std::optional<Autoplayer::Wish> Autoplayer::nextWish(const Appraisal& appraisal) const {
-    if (_model.IsTutorialPassed && _model.GachaPackages > 0) return Wish{ShopTabs::Gacha, "PackageItem"};
+    if (_model.IsTutorialPassed && appraisal.IsPackageDue()) return Wish{ShopTabs::Gacha, "PackageItem"};
     if (_model.IsFreeCrystalsActive || (_model.IsFreeCrystalsForAdsActive && Utility::IsNetworkReachable()))
         return Wish{ShopTabs::IAP, "ShopItem_inapp_free_crystals"};
     if (const ShopBonusesData* item = appraisal.DueCrystalItem())

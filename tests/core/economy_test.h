@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "core/controller/game_controller.h"
 #include "core/economy/slot_controller.h"
 #include "core/model/game_model.h"
@@ -12,11 +10,12 @@
 #include "platform/host/headless_host.h"
 #include "playtest/driver.h"
 #include "support/checked_log.h"
+#include "support/event_counts.h"
 #include "support/first_launch.h"
 
 // A started game past its tutorial, whose slots the tests fill with round figures of their own, so that
 // tuning the balance tables does not move their results.
-class EconomyTest : public testing::Test {
+class EconomyTest : public testing::Test, protected EventCounts {
 protected:
     void SetUp() override {
         Play.Launch();
@@ -43,20 +42,6 @@ protected:
         return slot;
     }
 
-    // How often the event is broadcast from now on.
-    template <class... Args>
-    const int& Count(Event<Args...> event) {
-        int& count = _counts.emplace_back();
-        EventBroadcaster::Get().AddListener(event, Listener, [&count](const Args&...) { ++count; });
-        return count;
-    }
-
     CheckedLog Logged;
-    GameObject Listener{"Listener"};  // owns the listeners that a test adds
-
-private:
-    std::deque<int> _counts;
-
-protected:
     Driver Play;
 };

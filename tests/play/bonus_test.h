@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/save/game_state.h"
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
 #include "shell/audio/audio_manager.h"
+#include "support/saves.h"
 
 // A home past its tutorial, with ads from one network and two pets that produce next to nothing by
 // themselves.
@@ -12,11 +12,7 @@ protected:
     static constexpr double HOUR = 3600;
 
     void SetUp() override {
-        InstallSave({.SaveVersion = 493,
-                     .Locale = Localization::Language::English,
-                     .IsFirstRun = false,
-                     .IsTutorialPassed = true,
-                     .Slots = {{.IsActive = true, .AnimalId = 0}, {.IsActive = true, .AnimalId = 1}}});
+        InstallSave(SavePastTutorial({{.IsActive = true, .AnimalId = 0}, {.IsActive = true, .AnimalId = 1}}));
         Start();
         Model().CurrentTutorialStep = TUTORIAL_STEPS.back();
         Model().IsRated = true;

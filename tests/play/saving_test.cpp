@@ -1,17 +1,15 @@
 #include "core/model/game_model.h"
-#include "core/save/game_state.h"
 #include "play/game_test.h"
+#include "support/saves.h"
 
 // A home whose first slot works by itself.
 class SavingTest : public GameTest {
 protected:
     SavingTest() {
-        InstallSave({.SaveVersion = 493,
-                     .Locale = Localization::Language::English,
-                     .IsFirstRun = false,
-                     .IsTutorialPassed = true,
-                     .HardValue = 70,
-                     .Slots = {{.NumUnits = 5, .IsActive = true, .IsAutomated = true, .AnimalId = 0}}});
+        GameState save =
+            SavePastTutorial({{.NumUnits = 5, .IsActive = true, .IsAutomated = true, .AnimalId = 0}});
+        save.HardValue = 70;
+        InstallSave(save);
         Start();
     }
 

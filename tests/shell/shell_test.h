@@ -1,14 +1,13 @@
 #pragma once
 
-#include <deque>
-
 #include "core/game.h"
 #include "engine/scene/game_object.h"
 #include "play/game_test.h"
 #include "shell/main_view/game_view.h"
+#include "support/event_counts.h"
 
 // A game that starts offline, so that no offer opens by itself, and whose broadcasts can be counted.
-class ShellTest : public GameTest {
+class ShellTest : public GameTest, protected EventCounts {
 protected:
     ShellTest() { Options.Host.Offline = true; }
     ~ShellTest() override { Kill(); }
@@ -21,15 +20,4 @@ protected:
         Model().CurrentTutorialStep = TUTORIAL_STEPS.back();
         Wait(0.5);
     }
-
-    // How often the event is broadcast from now on.
-    template <class... Args>
-    const int& Count(Event<Args...> event) {
-        int& count = _counts.emplace_back();
-        EventBroadcaster::Get().AddListener(event, View(), [&count](const Args&...) { ++count; });
-        return count;
-    }
-
-private:
-    std::deque<int> _counts;
 };

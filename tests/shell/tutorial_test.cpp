@@ -130,6 +130,16 @@ TEST_F(Tutorial, InTheShopTheHandAloneLeadsToTheTabTheCardAndTheWayOut) {
     EXPECT_TRUE(Model().Slots[0].IsAutomated);
 }
 
+TEST_F(Tutorial, OnlyTheHeartTabsBannerStaysOverTheShop) {
+    StartAt(ShopReset_ShopBtn, 0);
+    Model().SetResetValue(1000);
+    Tap("ShopButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("Challenge/Message"), "Open the heart tab.");
+    Tap("ResetShopTab");
+    EXPECT_TRUE(IsGoneSoon("Challenge"));
+}
+
 TEST_F(Tutorial, TheHandMakesWayForAFingerOnlyWhereItsStepSaysSo) {
     for (const auto& [step, makesWay] : {std::pair(Get10Coins, true), {ShopSoft_ShopBtn, false}}) {
         Kill();

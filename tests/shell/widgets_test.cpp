@@ -1,3 +1,5 @@
+#include "engine/input/pointer_target.h"
+#include "shell/widgets/graphic_ignore_raycast.h"
 #include "shell/widgets/multyline_text.h"
 #include "shell/widgets/reminder_view.h"
 #include "support/engine_test.h"
@@ -31,6 +33,15 @@ TEST_F(ShellWidgets, AReminderWaitsItsFirstDelayAndThenRepeats) {
     EXPECT_EQ(reminders, 0);
     Wait(2.5);
     EXPECT_EQ(reminders, 3);
+}
+
+TEST_F(ShellWidgets, AGraphicThatIgnoresRaycastsLetsATapThroughToWhatIsBehind) {
+    const auto& behind = Canvas().AddChild().Sized(200, 200).Add<PointerTarget>();
+    GameObject& front = Canvas().AddChild().Sized(200, 200);
+    front.Add<PointerTarget>();
+    front.Add<GraphicIgnoreRaycast>();
+    Wait(0.1);
+    EXPECT_EQ(PointerTarget::At(front.ScreenPosition()), &behind);
 }
 
 }  // namespace

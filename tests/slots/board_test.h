@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <deque>
 #include <string>
 
 #include "core/events/slot_events.h"
@@ -11,10 +10,11 @@
 #include "play/game_test.h"
 #include "shell/main_view/game_view.h"
 #include "slots/board/slot_view.h"
+#include "support/event_counts.h"
 
 // A game past its tutorial with animals in the first three slots. They have round figures of their own and
 // produce too slowly to matter, so that coins change only as a test says.
-class BoardTest : public GameTest {
+class BoardTest : public GameTest, protected EventCounts {
 protected:
     static constexpr int ANIMALS = 3;
 
@@ -46,16 +46,4 @@ protected:
     void Touch(HostEvent::Kind what, int finger, Vec2 pixel) {
         Engine().Handle({.What = what, .Finger = finger, .Position = pixel});
     }
-
-    // How often the event is broadcast from now on.
-    template <class... Args>
-    const int& Count(Event<Args...> event) {
-        int& count = _counts.emplace_back();
-        EventBroadcaster::Get().AddListener(event, _listener, [&count](const Args&...) { ++count; });
-        return count;
-    }
-
-private:
-    std::deque<int> _counts;
-    GameObject _listener{"Listener"};
 };

@@ -11,31 +11,31 @@ namespace {
 constexpr std::string_view FIRST_PET = "Slot_0";
 constexpr std::string_view CLOSE_SHOP = "ShopView/Close";
 
-bool CanAffordComfort(const GameModel& model) {
+bool canAffordComfort(const GameModel& model) {
     return model.HasCoins(model.Slots[0].UnitsCost(1).Total);
 }
 
-bool LacksAutomationPrice(const GameModel& model) {
+bool lacksAutomationPrice(const GameModel& model) {
     return !model.Slots[0].IsAutomated && !model.HasCoins(TutorialRules::AUTOMATION_PRICE);
 }
 
 // Nothing in the room answers until edit mode is closed.
-std::string_view TargetInEditMode(const GameModel& model, std::string_view own) {
-    const bool isBuying = model.CurrentTutorialStep == TutorialSteps::GetComfort && CanAffordComfort(model);
+std::string_view targetInEditMode(const GameModel& model, std::string_view own) {
+    const bool isBuying = model.CurrentTutorialStep == TutorialSteps::GetComfort && canAffordComfort(model);
     return isBuying || own.empty() ? own : "EditButton";
 }
 
-std::string_view TargetInRoom(const GameModel& model, std::string_view own) {
+std::string_view targetInRoom(const GameModel& model, std::string_view own) {
     using enum TutorialSteps;
     switch (model.CurrentTutorialStep) {
-        case OpenEditMode: return CanAffordComfort(model) || model.Slots[0].NumUnits > 3 ? own : FIRST_PET;
+        case OpenEditMode: return canAffordComfort(model) || model.Slots[0].NumUnits > 3 ? own : FIRST_PET;
         case GetUnit1: return model.HasCoins(model.Slots[1].ActivationCost) ? own : FIRST_PET;
-        case ShopSoft_ShopBtn: return LacksAutomationPrice(model) ? FIRST_PET : own;
+        case ShopSoft_ShopBtn: return lacksAutomationPrice(model) ? FIRST_PET : own;
         default: return own;
     }
 }
 
-std::string_view TargetInPopup(const GameModel& model, std::string_view own) {
+std::string_view targetInPopup(const GameModel& model, std::string_view own) {
     using enum TutorialSteps;
     switch (model.CurrentTutorialStep) {
         case GetUnit0:
@@ -49,12 +49,12 @@ std::string_view TargetInPopup(const GameModel& model, std::string_view own) {
 
 // The banner is hidden here, so the hand leads all the way. Choosing a tab again brings a card that has been
 // scrolled away back into view.
-std::string_view TargetInShop(const GameModel& model, std::string_view own, ShopTabs openTab) {
+std::string_view targetInShop(const GameModel& model, std::string_view own, ShopTabs openTab) {
     using enum TutorialSteps;
     const auto cardOr = [own](std::string_view tab) { return FindVisible(own) ? own : tab; };
     switch (model.CurrentTutorialStep) {
         case ShopSoft_SoftItem:
-            return model.Slots[0].IsAutomated || LacksAutomationPrice(model) ? CLOSE_SHOP
+            return model.Slots[0].IsAutomated || lacksAutomationPrice(model) ? CLOSE_SHOP
                                                                              : cardOr("SoftShopTab");
         case ShopTimeSkip_TimeSkip:
             return model.TutorialTimeRewindCompleted ? CLOSE_SHOP : cardOr("HardShopTab");
@@ -70,18 +70,18 @@ std::string_view TargetInShop(const GameModel& model, std::string_view own, Shop
 }
 
 // Whether a tap on the middle of `part` reaches a control of `whole`.
-bool ReachesControl(const GameObject& part, const GameObject& whole) {
+bool reachesControl(const GameObject& part, const GameObject& whole) {
     const PointerTarget* hit = PointerTarget::At(part.ScreenRect().Centre());
     return hit && hit->TakesTaps() && hit->Object().IsWithin(whole);
 }
 
 // Of that name, if one is given.
-GameObject* FirstControlIn(GameObject& part, const GameObject& whole, std::string_view name = {}) {
+GameObject* firstControlIn(GameObject& part, const GameObject& whole, std::string_view name = {}) {
     if (!part.IsActive()) return nullptr;
-    if (part.GetPointerTarget() && (name.empty() || part.Name == name) && ReachesControl(part, whole))
+    if (part.GetPointerTarget() && (name.empty() || part.Name == name) && reachesControl(part, whole))
         return &part;
     for (const auto& child : part.GetChildren()) {
-        if (GameObject* control = FirstControlIn(*child, whole, name)) return control;
+        if (GameObject* control = firstControlIn(*child, whole, name)) return control;
     }
     return nullptr;
 }
@@ -92,10 +92,10 @@ std::string_view HandTargetName(const GameModel& model, const TutorialSettingsDa
     if (model.IsGachaActive || model.IsResetSlotsModeActive || model.IsShortTermBonusActive ||
         TutorialRules::IsStepOutOfReach(model))
         return {};
-    if (model.IsShopActive) return TargetInShop(model, row.PointedObjectName, openTab);
-    if (model.IsPopupDisplayed) return TargetInPopup(model, row.PointedObjectName);
-    if (model.IsEditModeActive) return TargetInEditMode(model, row.PointedObjectName);
-    return TargetInRoom(model, row.PointedObjectName);
+    if (model.IsShopActive) return targetInShop(model, row.PointedObjectName, openTab);
+    if (model.IsPopupDisplayed) return targetInPopup(model, row.PointedObjectName);
+    if (model.IsEditModeActive) return targetInEditMode(model, row.PointedObjectName);
+    return targetInRoom(model, row.PointedObjectName);
 }
 
 GameObject* FindHandTarget(std::string_view name) {
@@ -104,8 +104,8 @@ GameObject* FindHandTarget(std::string_view name) {
     GameObject& whole = *found->Object;
 
     // On a card the hand keeps to the button, where it hides neither picture nor words.
-    if (GameObject* submit = FirstControlIn(whole, whole, "Submit")) return submit;
-    if (GameObject* control = FirstControlIn(whole, whole)) return control;
+    if (GameObject* submit = firstControlIn(whole, whole, "Submit")) return submit;
+    if (GameObject* control = firstControlIn(whole, whole)) return control;
 
     const Vec2 middle = whole.ScreenRect().Centre();
     const bool reachesWorld = !PointerTarget::At(middle) && Engine::Get().Camera().Pick(middle);

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "core/numbers/big_string.h"
-#include "core/save/game_state.h"
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
 #include "shell/main_view/game_view.h"
+#include "support/saves.h"
 
 // A home with six animals and a rich run behind it.
 class PrestigeTest : public GameTest {
@@ -12,12 +12,9 @@ protected:
     static constexpr int ANIMALS = 6;
 
     PrestigeTest() {
-        GameState save{.SaveVersion = 493,
-                       .Locale = Localization::Language::English,
-                       .IsFirstRun = false,
-                       .IsTutorialPassed = true,
-                       .SoftValueOverall = 1e13,
-                       .SoftValue = 5000};
+        GameState save = SavePastTutorial();
+        save.SoftValueOverall = 1e13;
+        save.SoftValue = 5000;
         for (int id = 0; id < ANIMALS; ++id)
             save.Slots.push_back({.NumUnits = 7, .IsActive = true, .AnimalId = id});
         InstallSave(save);

@@ -1,17 +1,14 @@
 #include "core/numbers/big_string.h"
-#include "core/save/game_state.h"
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
+#include "support/saves.h"
 
 // A home whose first slot works by itself.
 class WallClockTest : public GameTest {
 protected:
     WallClockTest() {
-        InstallSave({.SaveVersion = 493,
-                     .Locale = Localization::Language::English,
-                     .IsFirstRun = false,
-                     .IsTutorialPassed = true,
-                     .Slots = {{.NumUnits = 50, .IsActive = true, .IsAutomated = true, .AnimalId = 0}}});
+        InstallSave(
+            SavePastTutorial({{.NumUnits = 50, .IsActive = true, .IsAutomated = true, .AnimalId = 0}}));
         Start();
         DismissPopups();
         Model().CurrentTutorialStep = TutorialSteps::Gacha_PackageItem;

@@ -1,18 +1,14 @@
 #include <set>
 
-#include "core/save/game_state.h"
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
+#include "support/saves.h"
 
 // A home with one animal that earns nothing by itself.
 class MouseTest : public GameTest {
 protected:
     MouseTest() {
-        InstallSave({.SaveVersion = 493,
-                     .Locale = Localization::Language::English,
-                     .IsFirstRun = false,
-                     .IsTutorialPassed = true,
-                     .Slots = {{.NumUnits = 1, .IsActive = true, .AnimalId = 0}}});
+        InstallSave(SavePastTutorial({{.NumUnits = 1, .IsActive = true, .AnimalId = 0}}));
         Start();
         DismissPopups();
     }

@@ -38,7 +38,7 @@ TEST_F(PlayerLevels, TheToastKeepsClearOfAPopupsCloseButton) {
     Broadcast(GameEvents::LEVEL_UP);
     Back();
     Wait(1);
-    EXPECT_LT(Find("LevelUpHint/Rank").value().Area.Max.X, Find("ExitPopUp/Panel").value().Area.Min.X);
+    EXPECT_GT(Find("LevelUpHint/Toast").value().Area.Min.X, Find("ExitPopUp/Close").value().Area.Max.X);
 }
 
 TEST_F(PlayerLevels, EachLevelPaysOnceAndTheRanksStartAgainAfterTheLast) {

@@ -11,6 +11,7 @@ namespace {
 constexpr float LINE_HEIGHT = 1.3F;
 constexpr float BASELINE = 0.87F;  // below the top of a line's square, which centres the capitals in it
 constexpr float SHRINK_STEP = 0.94F;
+constexpr float TRACKING_PER_OUTLINE = 0.25F;  // or outlined letters would run together
 constexpr float UNBOUNDED = std::numeric_limits<float>::max();
 
 float ShareBefore(Align align) {
@@ -57,7 +58,7 @@ Rect Text::InkBox() {
 
 void Text::measure() {
     if (std::exchange(_measured, true)) return;
-    _layout.SetText(_text, _face);
+    _layout.SetText(_text, _face, _style.Outline * TRACKING_PER_OUTLINE);
     _layout.Wrap(UNBOUNDED);
     _unwrappedWidth = _layout.Width();
     _fitted = false;
@@ -73,8 +74,9 @@ void Text::fit(Vec2 room) {
         _layout.Wrap(_style.Wraps ? room.X / _size : UNBOUNDED);
         const Vec2 needed = extent();
         _overflows = !_text.empty() && (needed.X > room.X + 0.5F || needed.Y > room.Y + 0.5F);
-        if (!_overflows || _size <= _style.MinSize) return;
+        if (!_overflows || _size <= _style.MinSize) break;
     }
+    if (_style.Wraps && _style.Horizontal == Align::Centre && !_overflows) _layout.Balance();
 }
 
 Vec2 Text::extent() const {

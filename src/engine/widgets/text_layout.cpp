@@ -15,6 +15,12 @@ bool IsChinese(char32_t character) {
     return character >= 0x2e80;
 }
 
+// Kerning would tuck a decimal point or a slash under its digit.
+bool mayKern(char32_t left, char32_t right) {
+    const auto isDigit = [](char32_t character) { return character >= '0' && character <= '9'; };
+    return !isDigit(left) && !isDigit(right);
+}
+
 }  // namespace
 
 void DecodeUtf8(std::string_view text, std::u32string& characters) {
@@ -30,7 +36,7 @@ void DecodeUtf8(std::string_view text, std::u32string& characters) {
     }
 }
 
-void TextLayout::SetText(std::string_view text, FontFace face) {
+void TextLayout::SetText(std::string_view text, FontFace face, float tracking) {
     DecodeUtf8(text, _characters);
     // The narrow no-break space of French would otherwise be as wide as a Chinese character.
     std::replace(_characters.begin(), _characters.end(), U'\u202f', U'\u00a0');
@@ -38,8 +44,8 @@ void TextLayout::SetText(std::string_view text, FontFace face) {
     _pens.assign(1, 0);
     for (std::size_t i = 0; i < _characters.size(); ++i) {
         const char32_t character = _characters[i];
-        float advance = character == '\n' ? 0 : fonts.Advance(face, character);
-        if (i + 1 < _characters.size()) advance += fonts.Kerning(face, character, _characters[i + 1]);
+        float advance = character == '\n' ? 0 : fonts.Advance(face, character) + tracking;
+        if (i + 1 < _characters.size() && mayKern(character, _characters[i + 1])) advance += fonts.Kerning(face, character, _characters[i + 1]);
         _pens.push_back(_pens.back() + advance);
     }
 }
@@ -61,6 +67,19 @@ void TextLayout::Wrap(float width) {
         }
     }
     addLine(begin, _characters.size());
+}
+
+void TextLayout::Balance() {
+    constexpr float PRECISION = 0.25F;
+    const std::size_t count = _lines.size();
+    if (count < 2) return;
+    float enough = Width() + PRECISION;
+    for (float tooLittle = enough / 2; enough - tooLittle > PRECISION;) {
+        const float width = (enough + tooLittle) / 2;
+        Wrap(width);
+        (_lines.size() > count ? tooLittle : enough) = width;
+    }
+    Wrap(enough);
 }
 
 float TextLayout::Width() const {

@@ -18,11 +18,15 @@ public:
         float Width;
     };
 
-    void SetText(std::string_view text, FontFace face);
+    // `tracking` is extra room after each character.
+    void SetText(std::string_view text, FontFace face, float tracking = 0);
 
     // Breaks at line feeds, and at spaces, hyphens and between Chinese characters to keep within `width`.
     // A word wider than that stands alone on its line.
     void Wrap(float width);
+
+    // Narrows what `Wrap` has broken for as long as that takes no further line, so that no word is left alone.
+    void Balance();
 
     const std::vector<Line>& Lines() const { return _lines; }
     float Width() const;

@@ -17,7 +17,7 @@ GameObject& BuildDailyPopupFrame(DailyPopupView& view, PopupDesign design) {
     constexpr float COLUMN_X = -700;
     design.Size = {1940, 980};
     BuildPopupFrame(view, design);
-    view.Panel->At(0, -135);
+    view.Panel->At(0, -110);
     view.MessageImage->Object().At(COLUMN_X, view.Submit ? 200 : 140);
     view.Message->Object().At(COLUMN_X, view.Submit ? -135 : -230).Sized(430, 250);
     if (view.Submit) view.Submit->Object().At(COLUMN_X, -360).Zoomed(0.84F);

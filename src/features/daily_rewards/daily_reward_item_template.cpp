@@ -14,9 +14,9 @@ void addCellRewards(DailyRewardItemView& view, GameObject& face) {
     view.RewardIconAnimator->Add("Rest");
     Wiggle(view.RewardIconAnimator->Add("Bounce"), holder).Lasting(1.4F).Looping();
 
-    view.IconsGO = &AddRow(holder, {{0, 2}}, -6);
+    view.IconsGO = &AddRow(holder, {{0, 4}}, -6);
     const auto addIcon = [&view](std::string_view picture) {
-        return &AddImage(*view.IconsGO, {{}, {98, 98}}, picture).Object();
+        return &AddImage(*view.IconsGO, {{}, {92, 92}}, picture).Object();
     };
     view.HardGO = addIcon("crystals");
     view.PackagesGO = addIcon("package");
@@ -32,8 +32,8 @@ void addCellMarks(DailyRewardItemView& view, GameObject& face) {
     const TextStyle strip = TextStyles::FIGURE.Sized(28).Colored(Palette::WHITE);
     view.StripText = &AddLabel(*view.StripGO, {{}, {156, 38}}, strip);
 
-    view.CheckBoxGO = &AddImage(face, {{80, 4}, {62, 62}, "Claimed"}, "round_green").Object();
-    AddImage(*view.CheckBoxGO, {{0, 2}, {42, 42}}, "check");
+    view.CheckBoxGO = &AddImage(face, {{66, 4}, {58, 58}, "Claimed"}, "round_green").Object();
+    AddImage(*view.CheckBoxGO, {{0, 2}, {40, 40}}, "check");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ DailyRewardItemView& AddDailyRewardItem(GameObject& grid, int rewardId) {
     AddLabel(face, {{0, 70}, {180, 38}, "Day"}, TextStyles::FIGURE.Sized(28), "DailyRewards.Day")
         .Fill("<Number>", [rewardId] { return std::to_string(rewardId + 1); });
     addCellRewards(view, face);
-    view.Value = &AddText(face, {{0, -66}, {180, 48}, "Value"}, TextStyles::OUTLINED.Sized(38).OneLine());
+    view.Value = &AddText(face, {{0, -66}, {180, 44}, "Value"}, TextStyles::FIGURE.Sized(36));
     addCellMarks(view, face);
     view.Sparkles = &AddSparkleBurst(face, {});
     return view;

@@ -6,9 +6,9 @@
 namespace {
 
 // It is drawn at the size it grows to for the prestige, and waits smaller so as to hide nothing.
-constexpr float CAR_ZOOM = 0.92F;
+constexpr float CAR_ZOOM = 0.88F;
 constexpr float WAITING_SCALE = 0.68F;
-constexpr float OFFSTAGE = 2100;
+constexpr float OFFSTAGE = 2600;
 
 // These two are the moments of the arrival's sound.
 constexpr float HORN_TIME = 1.05F;

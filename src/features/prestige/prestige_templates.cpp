@@ -60,7 +60,7 @@ void buildResetOfferPopup(GameObject& root) {
 }
 
 void addDoubleStamp(ResetAdsPopup& view) {
-    GameObject& stamp = AddStamp(*view.Panel, {{590, -150}, {280, 280}, "Stamp"}, ResetAdsPopup::STAMP_TIME);
+    GameObject& stamp = AddStamp(*view.Panel, {{585, -110}, {280, 280}, "Stamp"}, ResetAdsPopup::STAMP_TIME);
     AddImage(stamp, {{0, 42}, {100, 100}}, "hearts");
     view.DoubleResetCurrency = &AddValue(stamp, {{0, -40}, {200, 70}, "DoubleHearts"}, TextStyles::TITLE);
 }
@@ -70,6 +70,7 @@ void buildResetResultPopup(GameObject& root) {
                                                   .Picture = "hearts_picture",
                                                   .Message = "Reset.Result.Text",
                                                   .Submit = "Reset.Result.Take",
+.SubmitFace = Faces::BLUE,
                                                   .Size = WIDE_PANEL,
                                                   .Parts = PICTURE_LEFT,
                                                   .Closable = false});
@@ -80,7 +81,7 @@ void buildResetResultPopup(GameObject& root) {
     GameObject& take = view.Submit->Object();
     take.Position.X = -300;
     view.DoubleResetIncome = &AddButton(*view.Panel, {{300, take.Position.Y}, take.Size(), "Double"},
-                                        "Reset.Result.Double", Faces::YELLOW, "video")
+                                        "Reset.Result.Double", Faces::GREEN, "video")
                                   .Control;
     addDoubleStamp(view);
 }

@@ -9,21 +9,21 @@
 namespace {
 
 constexpr float BAR_Y = -68;
-constexpr float BAR_HEIGHT = 84;
+constexpr float BAR_HEIGHT = 98;
 constexpr float SIDE_X = 102;
 constexpr Vec2 SIDE_BUTTON{148, 152};
 
 CurrencyCounter addCounter(GameObject& block, std::string_view icon, bool hasButton) {
     const float width = block.Size().X;
     AddPill(block, {{20, 0}, {width - 40, BAR_HEIGHT}});
-    GameObject& coin = AddImage(block, {{50, 0}, {112, 112}, "imgCoin", Anchors::LEFT}, icon).Object();
-    const float room = width - (hasButton ? 202.F : 145.F);
+    GameObject& coin = AddImage(block, {{50, 0}, {118, 118}, "imgCoin", Anchors::LEFT}, icon).Object();
+    const float room = width - (hasButton ? 212.F : 145.F);
     const Spot figure{{120 + room / 2, 0}, {room, 60}, "Value", Anchors::LEFT};
     return {&coin, &AddValue(block, figure, TextStyles::FIGURE.Sized(46).Aligned(Align::Start))};
 }
 
 Button& addPlusButton(GameObject& block, std::string_view name) {
-    return AddIconButton(block, {{-43, 0}, {66, 66}, name, Anchors::RIGHT}, "plus", "round_green");
+    return AddIconButton(block, {{-49, 0}, {72, 72}, name, Anchors::RIGHT}, "plus", "round_green");
 }
 
 Spot onLeft(float y, std::string_view name) {
@@ -63,12 +63,14 @@ void stackSideButtons(GameView& view, GameObject& parent) {
 }  // namespace
 
 void BuildDashboard(GameView& view, GameObject& parent) {
-    view.IdleIncomeSpeedGO =
-        &AddObject(parent, {{-250, -135}, {280, MIN_TOUCH_SIZE}, "IdleIncomeSpeed", Anchors::TOP});
-
     view.SoftCurrencyGO = &AddObject(parent, {{-275, BAR_Y}, {420, 100}, "SoftCurrency", Anchors::TOP});
     view.SoftCounter = addCounter(*view.SoftCurrencyGO, "coin", true);
     view.BuySoftCurrency = &addPlusButton(*view.SoftCurrencyGO, "BuySoftCurrency");
+
+    // The income while away is the coin counter's second line, and the counter is its button.
+    view.SoftCounter.Value->Object().Position.Y = 15;
+    view.IdleIncomeSpeedGO =
+        &AddObject(parent, {{-324, BAR_Y}, {322, MIN_TOUCH_SIZE}, "IdleIncomeSpeed", Anchors::TOP});
 
     const PlainButton<> hearts =
         AddPlainButton(parent, {{150, BAR_Y}, {350, 100}, "ResetCurrency", Anchors::TOP}, {});

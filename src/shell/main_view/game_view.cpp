@@ -28,9 +28,11 @@ void GameView::fitScreen() {
     const ScreenFit fit = ScreenFit::For(camera.Aspect());
     camera.SetOrthographicSize(fit.CameraSize);
     camera.SetPosition({0, fit.CameraY});
-    for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO}) layer->Zoomed(fit.BoardZoom);
+    for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO}) layer->Zoomed(fit.BoardZoom).At(0, fit.BoardLift * fit.BoardZoom);
     for (GameObject* layer : {SlotsUIGO, BoardUIGO}) layer->Zoomed(fit.OverlayZoom).At(0, fit.OverlayY);
     for (GameObject* layer : ScaledWithPopups) layer->Zoomed(fit.PopupZoom);
+    for (GameObject* layer : {HudGO, DashboardGO, OverlayGO})
+        layer->Zoomed(fit.PopupZoom).Sized(layer->Parent()->Size() / fit.PopupZoom);
 
     // A small picture, stretched: it has no detail to lose.
     const Vec2 screen = CandyRainGO->Size(), bloom = ScreenBloomGO->Size();

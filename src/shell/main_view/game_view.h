@@ -184,12 +184,13 @@ public:
     GameObject* HudGO = nullptr;
     GameObject* PopupBackroundImageGO = nullptr;
     ::PopUpContainerView* PopUpContainerView = nullptr;
+    GameObject* DashboardGO = nullptr;
     GameObject* OverlayGO = nullptr;  // above popups and the dashboard: toasts, flying rewards, the tutorial
     GameObject* HoldOnMessageGO = nullptr;
     GameObject* StartDialogGO = nullptr;
     GameObject* PreloaderBackgroundGO = nullptr;
 
-    // These shrink with the popups on wide screens.
+    // These shrink with the popups on wide screens, as all that is on the HUD, dashboard and overlay does.
     std::vector<GameObject*> ScaledWithPopups;
 
     // --- The room ---

@@ -6,6 +6,7 @@
 #include "shell/hud/hold_on_message_view.h"
 #include "shell/kit/elements.h"
 #include "shell/main_view/game_view.h"
+#include "shell/main_view/room.h"
 #include "shell/popups/pop_up_container_view.h"
 #include "shell/popups/popup_background_view.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void buildBoardLayers(GameView& view, Scene& scene) {
     view.BGGO = &scene.World.AddChild();
-    AddImage(*view.BGGO, {{}, {}, "Room"}, "room");
+    BuildRoom(*view.BGGO);
     view.SlotsGO = &scene.World.AddChild("Slots");
     view.ForegroundGO = &scene.World.AddChild();
     view.BoardUIGO = &scene.Canvas.AddChild();
@@ -45,7 +46,8 @@ void BuildMainScreen(GameView& view, Scene& scene) {
     BuildSideButtons(view, *view.HudGO);
 
     buildPopupLayers(view, scene.Canvas);
-    BuildDashboard(view, scene.Canvas.AddChild().Stretched());
+    view.DashboardGO = &scene.Canvas.AddChild().Stretched();
+    BuildDashboard(view, *view.DashboardGO);
     view.OverlayGO = &scene.Canvas.AddChild().Stretched();
     view.HoldOnMessageGO = &BuildHoldOnMessage(scene.Canvas);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/geometry.h"
+
 // How the board, its overlays and the popups are sized for a screen of some width over height. Up to 1.6 the
 // board is as wide as the screen; beyond that the camera draws back and looks a little lower.
 struct ScreenFit {
@@ -13,5 +15,12 @@ struct ScreenFit {
     float OverlayZoom;
     float OverlayY;
 
+    // For the HUD too, so that it never takes more of the screen's height than it does at 1.6.
     float PopupZoom;
+
+    // Just under 1.6 the board is raised by this much, or its front row would be cut off.
+    float BoardLift;
+
+    // In the board's own units.
+    Rect BoardInView;
 };

@@ -18,7 +18,6 @@ constexpr Color LETTER_COLORS[] = {Palette::COIN, Palette::HEART, Palette::CRYST
                                    Palette::PACKAGE};
 constexpr TextStyle LETTER_STYLE{
     .Size = 250, .Weight = 0.04F, .Outline = 0.1F, .OutlineColor = Palette::INK, .Wraps = false};
-constexpr Color FLOOR = Color::Hex(0xf3c993);
 constexpr float FLOOR_Y = -170;
 constexpr float BEYOND_ANY_SCREEN = 6000;
 
@@ -60,7 +59,7 @@ void addTitleScenery(TitleMotion& motion, GameObject& art) {
     };
     addBand(FLOOR_Y + 66, 72, Palette::INK);
     addBand(FLOOR_Y + 60, 54, Palette::PANEL);
-    addBand(FLOOR_Y, BEYOND_ANY_SCREEN, FLOOR);
+    addBand(FLOOR_Y, BEYOND_ANY_SCREEN, Palette::FLOOR);
     motion.Pets =
         &AddImage(art, {{0, -330}, {1380, 598}}, "preloader_pets").Object().Pivoted(Anchors::BOTTOM);
 }

@@ -16,7 +16,7 @@ constexpr float ROW_PITCH = 192;
 constexpr TextStyle SMALL_PRINT = TextStyles::CAPTION.Colored(Palette::SOFT_INK).OneLine();
 
 Spot settingAt(float column, float row, std::string_view name = {}) {
-    return {{(column - 1) * COLUMN_PITCH, 205 - row * ROW_PITCH}, SETTING_SIZE, name};
+    return {{(column - 1) * COLUMN_PITCH, 190 - row * ROW_PITCH}, SETTING_SIZE, name};
 }
 
 GameObject& addSwitchLook(GameObject& face, bool isOn) {
@@ -79,7 +79,7 @@ void BuildSettingsPanel(GameObject& page) {
         &addSoundSwitch(view, settingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
     addNoticeButtons(view);
     addAccountControls(view);
-    MakeFloat(AddImage(page, {{0, 112}, {456, 380}}, "dancing_pets").Object());
+    MakeFloat(AddImage(page, {{0, 97}, {456, 380}}, "dancing_pets").Object());
     AddText(page, {{COLUMN_PITCH, -352}, {500, 60}, "Version"}, SMALL_PRINT,
             fmt::format("v{}b{}", GameConfig::VERSION, GameConfig::BUILD_NUMBER));
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Vec2 FINGERTIP{0.21F, 0.88F};  // in the hand's picture
-constexpr Vec2 BANNER_SIZE{760, 170};    // it fits between the shelf and the clock
+constexpr Vec2 BANNER_SIZE{760, 164};    // it fits between the shelf and the clock
 
 void addPointingMotions(Animator& motion, GameObject& glove, GameObject& ring) {
     motion.Add("Tap")
@@ -67,7 +67,7 @@ void addBannerMotions(Animator& motion, GameObject& plate, GameObject& adviser) 
 }
 
 GameObject& addBanner(TutorialView& view) {
-    GameObject& banner = AddObject(view.Object(), {{0, -172}, BANNER_SIZE, "Challenge", Anchors::TOP});
+    GameObject& banner = AddObject(view.Object(), {{0, -136}, BANNER_SIZE, "Challenge", Anchors::TOP});
     banner.Pivoted(Anchors::TOP).Hidden().Add<UIRatioScale>();
     GameObject& plate = AddPlate(banner, {{}, BANNER_SIZE}, {Palette::PANEL, 52}).Object();
     view.ChallengeText = &AddLabel(plate, {{68, 0}, {570, 136}, "Message"}, TextStyles::BODY.Sized(42));
@@ -89,6 +89,4 @@ void BuildTutorial(GameView& view) {
     tutorial.ChallengeGO = &addBanner(tutorial);
     tutorial.Hand = Instantiate(TutorialView::HAND_POINTER_PREFAB_NAME, root)->Get<TutorialHandView>();
     view.TutorialGO = &root;
-    view.ScaledWithPopups.push_back(tutorial.ChallengeGO);
-    view.ScaledWithPopups.push_back(&tutorial.Hand->Object());
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // With its tabs it ends just under the dashboard of the widest screen.
-constexpr Spot SHOP_PANEL{{0, -160}, {1960, 904}, "Panel"};
+constexpr Spot SHOP_PANEL{{0, -140}, {1960, 904}, "Panel"};
 constexpr Vec2 TAB_SIZE{184, 140};
 constexpr float FIRST_TAB_X = 160;
 constexpr float TAB_PITCH = 196;
@@ -84,7 +84,7 @@ void addShopPages(ShopView& view, GameObject& panel) {
 
 // It takes the corner that the level bar leaves free.
 void addShopTitle(ShopView& view) {
-    const Spot corner{{270, -68}, {460, 88}, "ShopTitle", Anchors::TOP_LEFT};
+    const Spot corner{{270, -68}, {460, 98}, "ShopTitle", Anchors::TOP_LEFT};
     view.TitleGO = &AddPill(*ShopView::View().OverlayGO, corner, Palette::HEART).Object().Hidden();
     view.Title = &AddLabel(*view.TitleGO, {{}, {400, 64}}, TextStyles::TITLE.Sized(46));
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr Color VEIL_COLOR = Color::Hex(0x5d4a9c).WithAlpha(0.5F);
+constexpr Color VEIL_COLOR = Color::Hex(0x6650c4).WithAlpha(0.52F);
 constexpr Vec2 VEIL_SIZE{6000, 6000};
 constexpr Vec2 SELECTOR_AWAY{0, -250};
 

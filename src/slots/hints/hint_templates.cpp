@@ -12,13 +12,13 @@ struct ToastDesign {
     const char* Name;
     std::string_view Icon;
     Color Tint;
-    float TextSize = 44;
+    float TextSize = 42;
     std::string_view MessageKey = {};
 };
 
 constexpr ToastDesign TOASTS[] = {
-    {"SlotHint", "paw", Palette::GO, 36},
-    {"TaskHint", "tasks", Palette::GO, 30, "Toast.Task"},
+    {"SlotHint", "paw", Palette::GO, 32},
+    {"TaskHint", "tasks", Palette::GO, 28, "Toast.Task"},
     {"SoftCurrencyHint", "coins", Palette::COIN},
     {"ResetCurrencyHint", "hearts", Palette::HEART},
     {"HardCurrencyHint", "crystals", Palette::CRYSTAL},
@@ -28,9 +28,9 @@ constexpr ToastDesign TOASTS[] = {
 
 void buildToast(GameObject& root, const ToastDesign& design) {
     auto& view = root.Hidden().Add<SlotHintView>();
-    GameObject& plate = AddPill(root, {{200, 0}, {380, 84}}, Palette::Pale(design.Tint, 0.62F), 5).Object();
-    view.Icon = &AddImage(plate, {{34, 3}, {100, 100}, "Icon", Anchors::LEFT}, design.Icon);
-    view.Message = &AddLabel(plate, {{35, 0}, {274, 76}, "Message"}, TextStyles::BODY.Sized(design.TextSize),
+    GameObject& plate = AddPill(root, {{166, 0}, {300, 76}, "Toast"}, Palette::Pale(design.Tint, 0.62F), 5).Object();
+    view.Icon = &AddImage(plate, {{26, 2}, {84, 84}, "Icon", Anchors::LEFT}, design.Icon);
+    view.Message = &AddLabel(plate, {{27, 0}, {212, 68}, "Message"}, TextStyles::BODY.Sized(design.TextSize),
                              design.MessageKey);
 
     view.Motion = &root.Add<Animator>();
@@ -46,9 +46,8 @@ void buildToast(GameObject& root, const ToastDesign& design) {
 }  // namespace
 
 void BuildSlotHints(GameView& view) {
-    GameObject& container = AddObject(*view.OverlayGO, {{26, -184}, {}, "SlotHints", Anchors::TOP_LEFT});
+    GameObject& container = AddObject(*view.OverlayGO, {{14, -172}, {}, "SlotHints", Anchors::TOP_LEFT});
     view.SlotHintContainer = &container.Add<SlotHintContainerView>();
-    view.ScaledWithPopups.push_back(&container);
 }
 
 void RegisterHintTemplates(Templates& templates) {

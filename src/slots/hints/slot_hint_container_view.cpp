@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::size_t MAX_HINTS = 3;
-constexpr float HINT_PITCH = 96;
+constexpr float HINT_PITCH = 82;
 
 }  // namespace
 

@@ -56,9 +56,9 @@ void buildTimeSkipPopup(GameObject& root) {
 
 void BuildIdleIncomeSpeed(GameView& view) {
     GameObject& root = *view.IdleIncomeSpeedGO;
-    GameObject& pill = AddPill(root, {{}, {260, 44}}, Palette::INK.WithAlpha(0.78F), 0).Object();
-    addIdleIncomeText(pill, {236, 42}, TextStyles::FIGURE.Sized(29).Colored(Palette::WHITE));
-    root.Add<Button>(&pill).OnClick.Add(view, [] { Broadcast(GameEvents::SHOW_IDLE_INCOME_HINT); });
+    GameObject& line = AddObject(root, {{67, -24}});
+    addIdleIncomeText(line, {214, 32}, TextStyles::FIGURE.Sized(28).Colored(Palette::GO_INK).Aligned(Align::Start));
+    root.Add<Button>(&line).OnClick.Add(view, [] { Broadcast(GameEvents::SHOW_IDLE_INCOME_HINT); });
 }
 
 void RegisterIncomeTemplates(Templates& templates) {

@@ -9,18 +9,16 @@ namespace {
 constexpr float LEVEL_HINT_DURATION = 3;
 constexpr float LEVEL_HINT_EXIT_TIME = 0.5F;
 
-// The toast's parent is pinned to a corner of the screen, and the screen's fitting scales it about that pin.
+// From the screen's top right corner.
 struct ToastPlace {
-    Vec2 Corner;
-    Vec2 Pin;
     Vec2 Centre;
     float Zoom;
 };
 
-// On the side that the other toasts leave free. A popup has its close button there, so then the toast takes
-// the level bar's corner.
-constexpr ToastPlace UNDER_THE_COUNTERS{Anchors::TOP_RIGHT, {-190, -130}, {-235, -118}, 1};
-constexpr ToastPlace BESIDE_A_POPUP{Anchors::TOP_LEFT, {20, -4}, {230, -72}, 0.74F};
+// On the side that the other toasts leave free. A popup has its close button there, so then the toast moves
+// up beside the counters.
+constexpr ToastPlace UNDER_THE_COUNTERS{{-376, -236}, 1};
+constexpr ToastPlace BESIDE_A_POPUP{{-140, -82}, 0.72F};
 
 }  // namespace
 
@@ -37,7 +35,6 @@ void LevelUpHintView::Show() {
 
 void LevelUpHintView::takePlace() const {
     const ToastPlace& place = Model().IsPopupDisplayed ? BESIDE_A_POPUP : UNDER_THE_COUNTERS;
-    Object().Parent()->At(place.Pin).Anchor = place.Corner;
     Object().At(place.Centre).Zoomed(place.Zoom);
 }
 

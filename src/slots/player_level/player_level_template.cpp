@@ -27,16 +27,16 @@ LevelUpHintView& buildLevelUpHint(GameObject& container) {
     GameObject& root = AddObject(container, {{}, {}, "LevelUpHint"}).Hidden();
     auto& view = root.Add<LevelUpHintView>();
     GameObject& plate =
-        AddPlate(root, {{}, {460, 196}}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
-    GameObject& medal = AddObject(plate, {{14, 0}, {}, {}, Anchors::LEFT});
-    AddRays(medal, {{}, {270, 270}});
-    AddImage(medal, {{}, {150, 150}}, "star");
-    AddImage(medal, {{0, -4}, {58, 58}}, "arrow_up");
-    AddLabel(plate, {{42, 62}, {340, 42}}, TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK).OneLine(),
+        AddPlate(root, {{}, {372, 200}, "Toast"}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
+    GameObject& medal = AddObject(plate, {{-116, -56}});
+    AddRays(medal, {{}, {170, 170}});
+    AddImage(medal, {{}, {96, 96}}, "star");
+    AddImage(medal, {{0, -3}, {38, 38}}, "arrow_up");
+    AddLabel(plate, {{0, 66}, {330, 42}}, TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK).OneLine(),
              "Toast.LevelUp");
-    view.Rank = &AddLabel(plate, {{42, 12}, {344, 56}, "Rank"}, TextStyles::FIGURE.Sized(44));
-    view.Bonus = &AddAmount(plate, {{42, -51}, {300, 58}, "Bonus"}, "crystal").Value.Between("+");
-    ParticleSystem& sparkles = AddSparkleBurst(root, {{}, {400, 120}});
+    view.Rank = &AddLabel(plate, {{0, 18}, {340, 56}, "Rank"}, TextStyles::FIGURE.Sized(44));
+    view.Bonus = &AddAmount(plate, {{36, -50}, {200, 58}, "Bonus"}, "crystal").Value.Between("+");
+    ParticleSystem& sparkles = AddSparkleBurst(root, {{}, {320, 120}});
 
     view.Motion = &root.Add<Animator>();
     Animation& enter = view.Motion->Add("enter");
@@ -51,7 +51,6 @@ LevelUpHintView& buildLevelUpHint(GameObject& container) {
 void BuildPlayerLevel(GameView& view) {
     view.PlayerLevel = &buildRank(*view.PlayerLevelContainerGO);
 
-    GameObject& container = AddObject(*view.OverlayGO);
+    GameObject& container = AddObject(*view.OverlayGO, {{}, {}, {}, Anchors::TOP_RIGHT});
     view.LevelUpHint = &buildLevelUpHint(container);
-    view.ScaledWithPopups.push_back(&container);
 }

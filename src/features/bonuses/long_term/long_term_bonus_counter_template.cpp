@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float ABOVE_JUKEBOX = 222;
+constexpr float ABOVE_JUKEBOX = 216;
 
 Button& openingThePopup(Button& button) {
     button.OnClick.Add(button, [] { Broadcast(PopupEvents::SHOW_LONG_TERM_BONUS_POPUP); });
@@ -24,10 +24,10 @@ Button& openingThePopup(Button& button) {
 }
 
 void addStartButton(LongTermBonusCounterView& counter, GameObject& root) {
-    const PlainButton<> button = AddPlainButton(root, {{}, {260, 124}, "LongTermBonusButton"}, Faces::PURPLE);
-    MakeFloat(AddImage(button.Face, {{-122, 58}, {72, 72}}, "music").Object(), 5, 1.6F);
+    const PlainButton<> button = AddPlainButton(root, {{}, {240, 112}, "LongTermBonusButton"}, Faces::PURPLE);
+    MakeFloat(AddImage(button.Face, {{114, 46}, {64, 64}}, "music").Object(), 5, 1.6F);
     counter.StartText =
-        &AddLabel(button.Face, {{0, 6}, {206, 90}, "Caption"}, TextStyles::OUTLINED.Sized(36),
+        &AddLabel(button.Face, {{0, 6}, {196, 84}, "Caption"}, TextStyles::OUTLINED.Sized(36),
                   "04.15_Edit Mode_Notification.NotifyProftsNX")
              .Fill("<ProfitMultiplier>", [] {
                  return Decimal::General(GameRules::LongTermBonusMaxMultiplier *
@@ -38,13 +38,13 @@ void addStartButton(LongTermBonusCounterView& counter, GameObject& root) {
 }
 
 void addTimePill(LongTermBonusCounterView& counter, GameObject& root) {
-    GameObject& pill = AddPill(root, {{-12, ABOVE_JUKEBOX}, {330, 76}}).Object().Hidden();
+    GameObject& pill = AddPill(root, {{0, ABOVE_JUKEBOX}, {280, 70}}).Object().Hidden();
     counter.RunningGO = &pill;
-    counter.TimeRemain = &AddValue(pill, {{-18, 0}, {236, 50}, "TimeRemain"}, TextStyles::FIGURE.Sized(36));
+    counter.TimeRemain = &AddValue(pill, {{-22, 0}, {198, 50}, "TimeRemain"}, TextStyles::FIGURE.Sized(34));
     counter.ExtendLTB = &openingThePopup(AddIconButton(
-        pill, {{-22, 0}, {84, 84}, "ExtendBonusButton", Anchors::RIGHT}, "plus", "round_green"));
+        pill, {{-12, 0}, {76, 76}, "ExtendBonusButton", Anchors::RIGHT}, "plus", "round_green"));
 
-    GameObject& seal = AddImage(pill, {{-102, -90}, {104, 104}}, "stamp").Object();
+    GameObject& seal = AddImage(pill, {{-84, -86}, {96, 96}}, "stamp").Object();
     seal.Rotation = 12;
     counter.BonusMultiplier =
         &AddValue(seal, {{}, {84, 56}, "Multiplier"}, TextStyles::TITLE.Sized(40)).Between({}, "X");

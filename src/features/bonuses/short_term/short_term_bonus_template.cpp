@@ -23,7 +23,6 @@ GameObject& addFactorBadge(GameObject& face, std::string_view text, Color color)
 // Takes the dashboard's place.
 void addCandyBanner(ShortTermBonusView& bonus, GameView& view) {
     view.STBHintGO = &AddObject(*view.HudGO, {{}, {}, {}, Anchors::TOP}).Hidden();
-    view.ScaledWithPopups.push_back(view.STBHintGO);
     bonus.BannerGO = view.STBHintGO;
 
     GameObject& banner = AddPill(*view.STBHintGO, {{0, -104}, {1060, 140}, "CandyRainHint"}).Object();
@@ -53,13 +52,13 @@ void addCandyRain(GameView& view) {
         .Add<ParticleSystem>(
             ParticleSettings{.Pictures = {"candy_1", "candy_2", "candy_3", "candy_4", "candy_5"},
                              .Burst = 12,
-                             .Rate = 18,
+                             .Rate = 24,
                              .Life = {2.8F, 3.4F},
                              .Speed = {220, 460},
                              .Direction = {262, 278},
                              .Size = {56, 96},
                              .Spin = {-160, 160},
-                             .Area = {2100, 0},
+                             .Area = {2900, 0},
                              .Gravity = 130,
                              .PlaysOnEnable = true});
 }

@@ -1,0 +1,184 @@
+// Opens every screen in six languages at three shapes and looks for what a program can see to be wrong.
+//
+// To look at them too, name a folder in ZUMMERBY_SHOTS. It gets the English 16:9 pictures, or those of the
+// views listed in ZUMMERBY_VIEWS, such as "de-4x3 zh-wide".
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "core/config/game_config.h"
+#include "core/events/shop_events.h"
+#include "core/save/game_state.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/templates.h"
+#include "platform/files/files.h"
+#include "play/game_test.h"
+#include "play/screens/screen_faults.h"
+#include "play/screens/screen_table.h"
+#include "sandbox/sandbox.h"
+#include "shell/localization/localization_manager.h"
+#include "shell/main_view/game_view.h"
+#include "shell/popups/pop_up_view.h"
+#include "slots/hints/slot_hint_view.h"
+
+namespace {
+
+using enum Localization::Language;
+
+// Each list ends on what a screen is opened in.
+constexpr std::pair<const char*, Localization::Language> SCREEN_LANGUAGES[] = {
+    {"ru", Russian}, {"de", German}, {"fr", French}, {"es", Spanish}, {"zh", Chinese}, {"en", English}};
+constexpr std::pair<const char*, PixelSize> SCREEN_SHAPES[] = {
+    {"4x3", {1200, 900}}, {"wide", {1728, 800}}, {"16x9", {1600, 900}}};
+
+// Eight pets, some weeks in, with every prop in the room and every button on the screen.
+GameState homeInFullSwing() {
+    GameState save{.SaveVersion = GameConfig::SAVE_VERSION,
+                   .Locale = English,
+                   .TotalTimePlayed = 52'000,
+                   .IsFirstRun = false,
+                   .NumAppLaunces = 40,
+                   .MostSlotsUnlocked = 8,
+                   .IsTutorialPassed = true,
+                   .CurrentTutorilStep = static_cast<int>(TUTORIAL_STEPS.back()),
+                   .CurrentResetNumber = 12,
+                   .CurrentHotOffer = static_cast<int>(HotOffers::hot_offer_idle),
+                   .HotOfferTimeLeft = 80'000,
+                   .SoftValueOverall = 888e18,
+                   .SoftValue = 888e12,
+                   .HardValue = 1480,
+                   .ResetValue = 48'800,
+                   .ResetValueOverall = 60'000,
+                   .Packages = 12,
+                   .PlayerLevel = 28,
+                   .PlayerRank = "Rank.8",
+                   .IsLevelGained = true,
+                   .IslongTermBonusActive = true,
+                   .LongTermBonusDuration = 13'400,
+                   .LongTermBonusMultiplier = 2,
+                   .NextResetTime = 10'000,
+                   .NumMaxActiveSlots = 8,
+                   .IsRated = true,
+                   .IsFreeCrystalsActive = true,
+                   .IsFreeCrystalsFirstActivated = true,
+                   .CurrentDailyReward = 9};
+    for (const int animalId : {0, 1, 20, 3, 13, 5, 6, 25})
+        save.Slots.push_back({.SoftValue = 456e9, .NumUnits = 140, .IsActive = true, .IsAutomated = true, .AnimalId = animalId});
+    return save;
+}
+
+class Screens : public GameTest {
+protected:
+    void StartInFullSwing() {
+        InstallSave(homeInFullSwing());
+        Start();
+        for (AnimalsSettingsData& animal : Model().AnimalsSettings)
+            animal.NumCards = animal.Id % 11 == 0 && animal.Id > 0 ? 0 : 1 + animal.Id * animal.Id % 23 * 3;
+        Model().SetPlayerXP((Model().GetLevelXP(28) + Model().GetLevelXP(29)) / 2);
+        Sandbox().ServeAdsOnlyFrom(AdNetwork::Engine);
+        GameView::View().PlayCarAnimation();
+        Wait(12);
+        DismissPopups();
+    }
+
+    void InspectInTurn(const ScreenTable& table) {
+        for (const ScreenEntry& screen : table) inspect(screen);
+    }
+
+    void InspectApart(ScreenTable (*tableOf)(Driver&)) {
+        StartInFullSwing();
+        const SavedProgress progress = Model();
+        for (const ScreenEntry& screen : tableOf(*this)) {
+            inspect(screen);
+            sweepAway();
+            static_cast<SavedProgress&>(Model()) = progress;
+            Model().IsSubscriptionActive = false;
+        }
+    }
+
+private:
+    void inspect(const ScreenEntry& screen) {
+        screen.Open(*this);
+        Wait(screen.SettlingSeconds);
+
+        std::map<std::string, std::string> viewsByFault;
+        for (const auto& [shapeName, size] : SCREEN_SHAPES) {
+            Resize(size);
+            for (const auto& [languageName, language] : SCREEN_LANGUAGES) {
+                Localization::LocalizationManager::Instance().SetCurrentLocalization(language);
+                Frame();
+                const std::string view = fmt::format("{}-{}", languageName, shapeName);
+                for (const std::string& fault : FindScreenFaults()) viewsByFault[fault] += " " + view;
+                shootIfAsked(view, screen.Name);
+            }
+        }
+        EXPECT_TRUE(Sees(screen.ObjectName())) << screen.Name;
+        for (const auto& [fault, views] : viewsByFault) ADD_FAILURE() << screen.Name << ": " << fault << " in" << views;
+    }
+
+    void shootIfAsked(const std::string& view, const std::string& name) {
+        const char* folder = std::getenv("ZUMMERBY_SHOTS");
+        const char* views = std::getenv("ZUMMERBY_VIEWS");
+        if (!folder || std::string_view(views ? views : "en-16x9").find(view) == std::string_view::npos) return;
+        CreateFolders(fmt::format("{}/{}", folder, view));
+        Shot(fmt::format("{}/{}/{}.png", folder, view, name));
+    }
+
+    void sweepAway() {
+        if (Sees("GachaPopup")) Find("GachaPopup")->Object->Get<PopUpView>()->Hide();
+        if (Model().IsShopActive) Broadcast(ShopEvents::SHOP_CLOSE);
+        Model().InterstitialsPopupCounter = 0;
+
+        // The calendar's offer gives way to the calendar.
+        DismissPopups();
+        DismissPopups();
+        if (Sees("SlotHints")) Find("SlotHints")->Object->DestroyChildren();
+    }
+};
+
+TEST_F(Screens, OfTheFirstLaunch) {
+    Launch();
+    InspectInTurn(FirstScreens());
+}
+
+TEST_F(Screens, OfTheRoomAndTheStandIns) {
+    StartInFullSwing();
+    InspectInTurn(MainScreens());
+}
+
+TEST_F(Screens, OfThePopups) {
+    InspectApart(PopupScreens);
+}
+
+TEST_F(Screens, OfTheShop) {
+    InspectApart(ShopScreens);
+}
+
+TEST_F(Screens, OfTheToasts) {
+    InspectApart(ToastScreens);
+}
+
+TEST_F(Screens, OfTheTutorial) {
+    InspectApart(BannerScreens);
+}
+
+TEST_F(Screens, LeaveOutNoPopupAndNoToast) {
+    StartInFullSwing();
+    std::vector<std::string> listed;
+    for (const auto tableOf : {PopupScreens, ToastScreens}) {
+        for (const ScreenEntry& screen : tableOf(*this)) listed.push_back(screen.ObjectName());
+    }
+    GameObject& workshop = GameView::View().OverlayGO->AddChild().Hidden();
+    for (const std::string& name : Engine().Templates().Names()) {
+        const GameObject& built = *Instantiate(name, workshop);
+        if (built.Get<PopUpView>() || built.Get<SlotHintView>()) {
+            EXPECT_THAT(listed, testing::Contains(name));
+        }
+    }
+}
+
+}  // namespace

@@ -45,7 +45,8 @@ void TextLayout::SetText(std::string_view text, FontFace face, float tracking) {
     for (std::size_t i = 0; i < _characters.size(); ++i) {
         const char32_t character = _characters[i];
         float advance = character == '\n' ? 0 : fonts.Advance(face, character) + tracking;
-        if (i + 1 < _characters.size() && mayKern(character, _characters[i + 1])) advance += fonts.Kerning(face, character, _characters[i + 1]);
+        if (i + 1 < _characters.size() && mayKern(character, _characters[i + 1]))
+            advance += fonts.Kerning(face, character, _characters[i + 1]);
         _pens.push_back(_pens.back() + advance);
     }
 }

@@ -25,7 +25,8 @@ public:
     // A word wider than that stands alone on its line.
     void Wrap(float width);
 
-    // Narrows what `Wrap` has broken for as long as that takes no further line, so that no word is left alone.
+    // Narrows what `Wrap` has broken for as long as that takes no further line, so that no word is left
+    // alone.
     void Balance();
 
     const std::vector<Line>& Lines() const { return _lines; }

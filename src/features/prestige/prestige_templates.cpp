@@ -70,7 +70,7 @@ void buildResetResultPopup(GameObject& root) {
                                                   .Picture = "hearts_picture",
                                                   .Message = "Reset.Result.Text",
                                                   .Submit = "Reset.Result.Take",
-.SubmitFace = Faces::BLUE,
+                                                  .SubmitFace = Faces::BLUE,
                                                   .Size = WIDE_PANEL,
                                                   .Parts = PICTURE_LEFT,
                                                   .Closable = false});

@@ -84,10 +84,10 @@ void BuildDashboard(GameView& view, GameObject& parent) {
 }
 
 void BuildLevelBar(GameView& view, GameObject& parent) {
-    GameObject& widget = AddObject(parent, {{240, BAR_Y}, {440, 120}, "PlayerLevel", Anchors::TOP_LEFT});
+    GameObject& widget = AddObject(parent, {{262, BAR_Y}, {484, 120}, "PlayerLevel", Anchors::TOP_LEFT});
     view.PlayerLevelContainerGO = &widget;
-    view.PlayerLevelProgress = &AddProgressBar(widget, {{35, 0}, {360, 56}, "Bar"}, Palette::PACKAGE);
-    GameObject& star = AddImage(widget, {{-155, 2}, {134, 134}, "Star"}, "star").Object();
+    view.PlayerLevelProgress = &AddProgressBar(widget, {{35, 0}, {404, 60}, "Bar"}, Palette::PACKAGE);
+    GameObject& star = AddImage(widget, {{-177, 2}, {134, 134}, "Star"}, "star").Object();
     view.PlayerLevelText = &AddValue(star, {{0, -6}, {66, 50}, "Level"}, TextStyles::FIGURE.Sized(42));
 }
 

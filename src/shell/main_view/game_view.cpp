@@ -28,7 +28,8 @@ void GameView::fitScreen() {
     const ScreenFit fit = ScreenFit::For(camera.Aspect());
     camera.SetOrthographicSize(fit.CameraSize);
     camera.SetPosition({0, fit.CameraY});
-    for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO}) layer->Zoomed(fit.BoardZoom).At(0, fit.BoardLift * fit.BoardZoom);
+    for (GameObject* layer : {BGGO, SlotsGO, ForegroundGO})
+        layer->Zoomed(fit.BoardZoom).At(0, fit.BoardLift * fit.BoardZoom);
     for (GameObject* layer : {SlotsUIGO, BoardUIGO}) layer->Zoomed(fit.OverlayZoom).At(0, fit.OverlayY);
     for (GameObject* layer : ScaledWithPopups) layer->Zoomed(fit.PopupZoom);
     for (GameObject* layer : {HudGO, DashboardGO, OverlayGO})

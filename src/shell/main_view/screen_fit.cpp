@@ -21,7 +21,8 @@ ScreenFit ScreenFit::For(float aspect) {
     const Vec2 canvas{Stage::CANVAS_WIDTH, Stage::CANVAS_WIDTH / aspect};
     if (aspect < MIN_CAMERA_ASPECT) {
         const float lift = std::max(0.F, FRONT_ROW_DEPTH - canvas.Y / 2);
-        return {MIN_CAMERA_ORTHOGRAPHIC_SIZE, 0, boardZoom, 1, lift, 1, lift, Rect::Around({0, -lift}, canvas)};
+        return {MIN_CAMERA_ORTHOGRAPHIC_SIZE,    0, boardZoom, 1, lift, 1, lift,
+                Rect::Around({0, -lift}, canvas)};
     }
 
     const float size = MAX_CAMERA_ORTHOGRAPHIC_SIZE * aspect / MAX_CAMERA_ASPECT;

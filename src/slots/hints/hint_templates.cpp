@@ -28,7 +28,8 @@ constexpr ToastDesign TOASTS[] = {
 
 void buildToast(GameObject& root, const ToastDesign& design) {
     auto& view = root.Hidden().Add<SlotHintView>();
-    GameObject& plate = AddPill(root, {{166, 0}, {300, 76}, "Toast"}, Palette::Pale(design.Tint, 0.62F), 5).Object();
+    GameObject& plate =
+        AddPill(root, {{166, 0}, {300, 76}, "Toast"}, Palette::Pale(design.Tint, 0.62F), 5).Object();
     view.Icon = &AddImage(plate, {{26, 2}, {84, 84}, "Icon", Anchors::LEFT}, design.Icon);
     view.Message = &AddLabel(plate, {{27, 0}, {212, 68}, "Message"}, TextStyles::BODY.Sized(design.TextSize),
                              design.MessageKey);

@@ -57,7 +57,8 @@ void buildTimeSkipPopup(GameObject& root) {
 void BuildIdleIncomeSpeed(GameView& view) {
     GameObject& root = *view.IdleIncomeSpeedGO;
     GameObject& line = AddObject(root, {{67, -24}});
-    addIdleIncomeText(line, {214, 32}, TextStyles::FIGURE.Sized(28).Colored(Palette::GO_INK).Aligned(Align::Start));
+    addIdleIncomeText(line, {214, 32},
+                      TextStyles::FIGURE.Sized(28).Colored(Palette::GO_INK).Aligned(Align::Start));
     root.Add<Button>(&line).OnClick.Add(view, [] { Broadcast(GameEvents::SHOW_IDLE_INCOME_HINT); });
 }
 

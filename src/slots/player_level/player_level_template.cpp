@@ -12,7 +12,7 @@ PlayerLevelView& buildRank(GameObject& widget) {
     auto& view = widget.Add<PlayerLevelView>();
     widget.Add<Button>().OnClick.Add(view, &PlayerLevelView::OnRankPressed);
 
-    view.PlayerRank = &AddLabel(widget, {{58, 0}, {296, 46}, "PlayerRank"}, TextStyles::TITLE.Sized(32));
+    view.PlayerRank = &AddLabel(widget, {{58, 0}, {336, 46}, "PlayerRank"}, TextStyles::TITLE.Sized(32));
     view.PlayerRank->Object().Hidden().Alpha = 0;
 
     view.StarGO = widget.Find("Star");

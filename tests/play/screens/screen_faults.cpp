@@ -95,8 +95,9 @@ bool showsKeyOrPlaceholder(std::string_view text) {
 bool lacksGlyph(std::string_view text) {
     std::u32string characters;
     DecodeUtf8(text, characters);
-    return std::ranges::any_of(
-        characters, [](char32_t character) { return character != '\n' && !Engine::Get().Fonts().CanShow(character); });
+    return std::ranges::any_of(characters, [](char32_t character) {
+        return character != '\n' && !Engine::Get().Fonts().CanShow(character);
+    });
 }
 
 const char* faultOf(const Piece& piece) {
@@ -116,8 +117,8 @@ bool isPartOf(const Piece& piece, std::string_view name) {
 
 bool isMeantToCover(const Piece& back, const Piece& front) {
     return front.Object->IsWithin(*back.Object) || std::ranges::any_of(LAYERED, [&](const auto& names) {
-        return isPartOf(front, names.first) && isPartOf(back, names.second);
-    });
+               return isPartOf(front, names.first) && isPartOf(back, names.second);
+           });
 }
 
 bool overlap(const Piece& back, const Piece& front, float graze) {
@@ -135,7 +136,8 @@ std::vector<std::string> FindScreenFaults() {
 
     std::vector<std::string> faults;
     for (auto front = pieces.begin(); front != pieces.end(); ++front) {
-        if (const char* fault = faultOf(*front)) faults.push_back(fmt::format("{} {}", called(*front), fault));
+        if (const char* fault = faultOf(*front))
+            faults.push_back(fmt::format("{} {}", called(*front), fault));
         for (auto back = pieces.begin(); back != front; ++back) {
             if (overlap(*back, *front, graze))
                 faults.push_back(fmt::format("{} overlaps {}", called(*front), called(*back)));

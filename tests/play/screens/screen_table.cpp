@@ -92,9 +92,9 @@ Change withTasks(std::size_t first) {
 void addDailyPopups(ScreenTable& table, const GameModel& model) {
     table.push_back(popup("DailyRewardsPopup"));
     table.push_back(popup("DailyRewardsPopup.claimed", [](GameModel& m) {
-m.IsCurrentDailyRewardClaimed = true;
-m.LastTimeDailyRewardClaimed = Engine::Get().Host().Uptime.Now();
-}));
+        m.IsCurrentDailyRewardClaimed = true;
+        m.LastTimeDailyRewardClaimed = Engine::Get().Host().Uptime.Now();
+    }));
     table.push_back(popup("DailyRewardsOfferPopup"));
     table.push_back(popup("DailyTasksPopup", [](GameModel& m) {
         withTasks(0)(m);
@@ -107,16 +107,19 @@ m.LastTimeDailyRewardClaimed = Engine::Get().Host().Uptime.Now();
 
 void addOfferPopups(ScreenTable& table) {
     for (int id = 0; id < static_cast<int>(HotOffers::hot_offer_pet); ++id)
-        table.push_back(popup(fmt::format("HotOfferPopup.{}", id), [id](GameModel& m) { m.CurrentHotOffer = id; }));
-    table.push_back(popup("HotOfferPetPopup",
-                          [](GameModel& m) { m.CurrentHotOffer = static_cast<int>(HotOffers::hot_offer_pet); }));
+        table.push_back(
+            popup(fmt::format("HotOfferPopup.{}", id), [id](GameModel& m) { m.CurrentHotOffer = id; }));
+    table.push_back(popup("HotOfferPetPopup", [](GameModel& m) {
+        m.CurrentHotOffer = static_cast<int>(HotOffers::hot_offer_pet);
+    }));
     table.push_back(popup("SubscriptionPopup"));
     table.push_back(popup("SubscriptionPopup.first", [](GameModel& m) { m.NumApplicationLaunches = 1; }));
 }
 
 void addSheets(ScreenTable& table) {
     const auto ignore = [](const auto&...) {};
-    table.push_back({"TestSignIn", [=](Driver&) { OutsideServices::Get().Social.LogInWithReadPermissions({}, ignore); }});
+    table.push_back(
+        {"TestSignIn", [=](Driver&) { OutsideServices::Get().Social.LogInWithReadPermissions({}, ignore); }});
     table.push_back({"FriendPicker", [=](Driver& game) {
                          game.Tap("TestSignIn/Confirm");
                          game.Wait(1);
@@ -190,13 +193,30 @@ ScreenTable PopupScreens(Driver& game) {
         popup("TimeSkipPopup.waiting", [](GameModel& m) { m.IsTimeRewindRewardedActive = false; }),
         popup("WikiLevelUpPopup", withPet(1)),
     };
-    for (const char* name :
-         {"AboutUsPopup", "ExitPopUp", "FreeCristalsPopup", "GiveFeedbackPopup", "IcomeDoubledPopup",
-          "LTBExtendPopUp", "LTBNotifyPopUp", "LTBStartPopUp", "LanguagePopup", "NoInternetPopUp",
-          "PurchasesRestoredPopup", "RateUpPopup", "ResetHintPopup", "ResetNotifyPopup", "STBStartPopUp",
-          "SomethingWentWrongIAPPopUp", "SomethingWentWrongPopUp", "StartResetPopUp", "SyncCompletePopup",
-          "SyncConfirmCloudPopup", "SyncConfirmLocalPopup", "SyncInProgressPopup", "TBDPopupView",
-          "ThankYouPopup"})
+    for (const char* name : {"AboutUsPopup",
+                             "ExitPopUp",
+                             "FreeCristalsPopup",
+                             "GiveFeedbackPopup",
+                             "IcomeDoubledPopup",
+                             "LTBExtendPopUp",
+                             "LTBNotifyPopUp",
+                             "LTBStartPopUp",
+                             "LanguagePopup",
+                             "NoInternetPopUp",
+                             "PurchasesRestoredPopup",
+                             "RateUpPopup",
+                             "ResetHintPopup",
+                             "ResetNotifyPopup",
+                             "STBStartPopUp",
+                             "SomethingWentWrongIAPPopUp",
+                             "SomethingWentWrongPopUp",
+                             "StartResetPopUp",
+                             "SyncCompletePopup",
+                             "SyncConfirmCloudPopup",
+                             "SyncConfirmLocalPopup",
+                             "SyncInProgressPopup",
+                             "TBDPopupView",
+                             "ThankYouPopup"})
         table.push_back(popup(name));
     addDailyPopups(table, game.Model());
     addOfferPopups(table);
@@ -233,8 +253,9 @@ ScreenTable ShopScreens(Driver& /*game*/) {
              game.Wait(2.5);
              for (const char* card : {"Package_0", "Package_1", "Package_2"}) {
                  game.Tap(card);
-                 game.Wait(0.5);
+                 game.Wait(2);
                  mainView().RemoveAllPopups();
+                 game.Wait(1);
              }
          }},
     };
@@ -244,17 +265,19 @@ ScreenTable ToastScreens(Driver& game) {
     ScreenTable table{{"TaskHint", [](Driver&) { Broadcast(GameEvents::SHOW_HINT, "TaskHint"); }}};
     for (const char* name : {"SoftCurrencyHint", "ResetCurrencyHint", "HardCurrencyHint", "PackageHint",
                              "PermanentMultiplierHint"})
-        table.push_back({name, [name](Driver&) { Broadcast(GameEvents::SHOW_CURRENCY_HINT, name, "+888aa"); }});
+        table.push_back(
+            {name, [name](Driver&) { Broadcast(GameEvents::SHOW_CURRENCY_HINT, name, "+888aa"); }});
     for (const UnitNuberBonusData& milestone : game.Model().Slots[0].UnitNumberBonuses) {
         const std::string name = "SlotHint." + milestone.Description;
         if (std::ranges::count(table, name, &ScreenEntry::Name) > 0) continue;
-        table.push_back({name, [milestone](Driver&) { mainView().SlotHintContainer->ShowSlotHint(UNICORN, milestone); }});
+        table.push_back(
+            {name, [milestone](Driver&) { mainView().SlotHintContainer->ShowSlotHint(UNICORN, milestone); }});
     }
     table.push_back({"LevelUpHint.popup", [](Driver&) {
-        mainView().ShowDailyTasksPopup();
-        mainView().ShowLevelUpHint();
-        showThreeToasts();
-    }});
+                         mainView().ShowDailyTasksPopup();
+                         mainView().ShowLevelUpHint();
+                         showThreeToasts();
+                     }});
     std::set<std::string> ranks;
     for (const auto& rank : game.Model().PlayerRanks) {
         if (!ranks.insert(rank.Rank).second) continue;
@@ -322,7 +345,13 @@ ScreenTable FirstScreens() {
          6},
         {"Room.early_edit", [](Driver& game) { game.Tap("EditButton"); }, 4},
         {"Dialog1", [](Driver&) { mainView().ShowStartDialog(); }},
-        {"Dialog2", [](Driver& game) { game.Tap(Vec2{20, 20}); }},
-        {"Dialog3", [](Driver& game) { game.Tap(Vec2{20, 20}); }},
+        {"Dialog2",
+         [](Driver& game) {
+             game.Tap(Vec2{20, 20});
+         }},
+        {"Dialog3",
+         [](Driver& game) {
+             game.Tap(Vec2{20, 20});
+         }},
     };
 }

@@ -67,7 +67,11 @@ GameState homeInFullSwing() {
                    .IsFreeCrystalsFirstActivated = true,
                    .CurrentDailyReward = 9};
     for (const int animalId : {0, 1, 20, 3, 13, 5, 6, 25})
-        save.Slots.push_back({.SoftValue = 456e9, .NumUnits = 140, .IsActive = true, .IsAutomated = true, .AnimalId = animalId});
+        save.Slots.push_back({.SoftValue = 456e9,
+                              .NumUnits = 140,
+                              .IsActive = true,
+                              .IsAutomated = true,
+                              .AnimalId = animalId});
     return save;
 }
 
@@ -117,13 +121,15 @@ private:
             }
         }
         EXPECT_TRUE(Sees(screen.ObjectName())) << screen.Name;
-        for (const auto& [fault, views] : viewsByFault) ADD_FAILURE() << screen.Name << ": " << fault << " in" << views;
+        for (const auto& [fault, views] : viewsByFault)
+            ADD_FAILURE() << screen.Name << ": " << fault << " in" << views;
     }
 
     void shootIfAsked(const std::string& view, const std::string& name) {
         const char* folder = std::getenv("ZUMMERBY_SHOTS");
         const char* views = std::getenv("ZUMMERBY_VIEWS");
-        if (!folder || std::string_view(views ? views : "en-16x9").find(view) == std::string_view::npos) return;
+        if (!folder || std::string_view(views ? views : "en-16x9").find(view) == std::string_view::npos)
+            return;
         CreateFolders(fmt::format("{}/{}", folder, view));
         Shot(fmt::format("{}/{}/{}.png", folder, view, name));
     }

@@ -15,6 +15,13 @@
 #include "platform/audio/audio_device.h"
 #include "platform/system/random.h"
 
+namespace {
+
+// A size that has stood for this many seconds is worth rasterising everything for.
+constexpr double RESIZE_SETTLING_TIME = 0.3;
+
+}  // namespace
+
 struct Engine::Systems {
     explicit Systems(Platform& platform)
         : Atlas(platform.Renderer),
@@ -88,7 +95,7 @@ void Engine::Step(float deltaTime) {
 }
 
 DrawList Engine::BuildDrawList() {
-    _systems->Atlas.BeginFrame(_screenSize);
+    _systems->Atlas.BeginFrame(_screenSize, _time < _resizingUntil);
     _systems->Painter.Paint(Tree().Root(), _screenSize);
     return _systems->Painter.List();
 }
@@ -98,12 +105,14 @@ void Engine::Draw() {
 }
 
 Bitmap Engine::Screenshot() {
+    _resizingUntil = 0;
     return _platform.Renderer.Capture(BuildDrawList(), _screenSize);
 }
 
 void Engine::resize(PixelSize size) {
     if (size == _screenSize || size.Width <= 0 || size.Height <= 0) return;
     _screenSize = size;
+    _resizingUntil = _time + RESIZE_SETTLING_TIME;
     Tree().SetScreenSize(size);
     Camera().Apply();
     Tree().AnnounceResize();

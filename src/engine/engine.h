@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Systems> _systems;
     PixelSize _screenSize;
     double _time = 0;
+    double _resizingUntil = 0;
     std::int64_t _frame = 0;
     bool _paused = false;
     bool _quitRequested = false;

@@ -1,25 +1,43 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/grown_home.h"
-#include "core/events/notices.h"
+#include "bench/stopwatch.h"
 #include "core/model/game_model.h"
+#include "platform/host/headless_host.h"
+#include "shell/main_view/game_view.h"
 
-// Paying a year away should cost at most one and a half times as much as paying a minute.
+// Coming back after a year should cost at most one and a half times as much as after a minute. Measured are
+// the resume and the frame after it. A pause of up to two minutes is not paid, so three minutes is the
+// shortest here that does all the work of a year.
 namespace {
 
-// The slots are asked directly: a pause would add a save, and one as short as a minute is not paid at all.
-void Away(benchmark::State& state, TimeSpan absence) {
+constexpr int RETURNS = 200;
+
+void away(benchmark::State& state, TimeSpan absence) {
     GrownHome home;
-    GameModel& model = GameModel::Model();
-    const std::vector<SlotModel> before = model.Slots;
+    home.Enter();
+    Engine& engine = home.Game.Engine();
     for ([[maybe_unused]] auto round : state) {
-        GameModel::Notify(Notices::UPDATE_SLOTS_PROGRESS, absence, true);
+        engine.Handle({HostEvent::Kind::Pause});
+        home.Game.Host().Time().Advance(absence);
+        state.SetIterationTime(SecondsTakenBy([&] {
+            engine.Handle({HostEvent::Kind::Resume});
+            home.Game.Frame();
+        }));
+
+        GameView::View().RemoveAllPopups();
+        home.Game.Model().SaveGameStateCurrentTime = home.Game.Model().SaveBackupGameStateCurrentTime = 0;
+        home.Game.Wait(1);
         home.Logged.Clear();
     }
-    if (model.Slots.front().SoftValue == before.front().SoftValue) state.SkipWithError("nothing was paid");
 }
 
-BENCHMARK_CAPTURE(Away, minute, TimeSpan::FromMinutes(1))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Away, year, TimeSpan::FromDays(365))->Unit(benchmark::kMicrosecond);
+void inReturns(benchmark::internal::Benchmark* run) {
+    run->Iterations(RETURNS)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(away, minute, TimeSpan::FromMinutes(1))->Name("Away/minute")->Apply(inReturns);
+BENCHMARK_CAPTURE(away, paid, TimeSpan::FromMinutes(3))->Name("Away/three_minutes")->Apply(inReturns);
+BENCHMARK_CAPTURE(away, year, TimeSpan::FromDays(365))->Name("Away/year")->Apply(inReturns);
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/allocation_count.h"
 #include "bench/grown_home.h"
 #include "core/model/game_model.h"
-#include "shell/main_view/game_view.h"
 
 // A frame of the main screen, up to its finished draw list, should take at most 50 microseconds and 10 draw
 // calls, and a typical one should allocate nothing.
@@ -12,25 +13,36 @@ namespace {
 // Long enough for every glyph to have been drawn once, and every buffer to have grown.
 constexpr int WARM_UP_FRAMES = 20 * Driver::FRAMES_PER_SECOND;
 
-DrawList RunFrame(Driver& game) {
-    game.Frame();
-    return game.Engine().BuildDrawList();
-}
+// Few enough for the screen to stay as it is: the hot offer, for one, runs out.
+constexpr int MEASURED_FRAMES = 120 * Driver::FRAMES_PER_SECOND;
 
-// A returning player is greeted with popups.
-void SettleOnMainScreen(Driver& game) {
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        if (game.Model().IsPopupDisplayed) GameView::View().RemoveAllPopups();
-        RunFrame(game);
+constexpr const char* FULL_SCREEN[] = {"SlotOverlay_0/SoftValue",
+                                       "SlotOverlay_8/SoftValue",
+                                       "ShopButton",
+                                       "GachaButton",
+                                       "EditButton",
+                                       "ResetButton",
+                                       "DailyRewardsButton",
+                                       "DailyTasksButton",
+                                       "SubscriptionButton",
+                                       "ShortTermBonusButton",
+                                       "InviteFriendsButton",
+                                       "Jukebox",
+                                       "Clock",
+                                       "WikiBook"};
+
+void requireFullScreen(benchmark::State& state, Driver& game) {
+    for (const char* name : FULL_SCREEN) {
+        if (!game.Find(name)) state.SkipWithError((std::string(name) + " was not on screen").c_str());
     }
 }
 
-void Frame(benchmark::State& state) {
-    GrownHome home;
-    GameModel& model = home.Game.Model();
-    for (SlotModel& slot : model.Slots) slot.SoftValue = slot.Payout(1, 1, false, false);
-    SettleOnMainScreen(home.Game);
+void frame(benchmark::State& state, PixelSize screen) {
+    GrownHome home(screen);
+    home.Enter();
+    for (int count = 0; count < WARM_UP_FRAMES; ++count) home.DrawnFrame();
 
+    GameModel& model = home.Game.Model();
     double allocations = 0;
     double allocatingFrames = 0;
     double drawCalls = 0;
@@ -39,17 +51,22 @@ void Frame(benchmark::State& state) {
         model.SaveGameStateCurrentTime = model.SaveBackupGameStateCurrentTime = 0;
 
         const std::int64_t before = AllocationCount();
-        drawCalls += static_cast<double>(RunFrame(home.Game).Batches.size());
+        drawCalls += static_cast<double>(home.DrawnFrame().Batches.size());
         allocations += static_cast<double>(AllocationCount() - before);
         allocatingFrames += AllocationCount() > before ? 1 : 0;
     }
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["allocating_frames"] = {allocatingFrames, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
-    if (model.IsPopupDisplayed || !home.Game.Find("SlotOverlay_8/SoftValue"))
-        state.SkipWithError("the producing slots were not on screen");
+    requireFullScreen(state, home.Game);
 }
 
-BENCHMARK(Frame)->Unit(benchmark::kMicrosecond);
+void inFrames(benchmark::internal::Benchmark* run) {
+    run->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(frame, usual, GrownHome::USUAL_SCREEN)->Name("Frame")->Apply(inFrames);
+BENCHMARK_CAPTURE(frame, full, PixelSize{1920, 1080})->Name("Frame/1920x1080")->Apply(inFrames);
+BENCHMARK_CAPTURE(frame, huge, PixelSize{3840, 2160})->Name("Frame/3840x2160")->Apply(inFrames);
 
 }  // namespace

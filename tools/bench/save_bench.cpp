@@ -8,8 +8,9 @@
 // A save should cost at most twice what the disk alone takes for its bytes.
 namespace {
 
-void Save(benchmark::State& state) {
+void save(benchmark::State& state) {
     GrownHome home;
+    home.Enter();
     for ([[maybe_unused]] auto round : state) {
         GameStateManager::SaveGame(GameModel::Model());
         home.Logged.Clear();
@@ -17,8 +18,9 @@ void Save(benchmark::State& state) {
 }
 
 // The same bytes, written, synced and renamed.
-void BareWrite(benchmark::State& state) {
+void bareWrite(benchmark::State& state) {
     GrownHome home;
+    home.Enter();
     DataFolder& data = home.Game.Host().Platform().Data;
     GameStateManager::SaveGame(GameModel::Model());
     const std::string bytes = data.Read(GameStateManager::FILE_NAME).value();
@@ -26,7 +28,7 @@ void BareWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
-BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save)->Name("Save")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareWrite)->Name("BareWrite")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteClip(const fs::path& path, const std::string& bytes) {
+void writeClip(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     file << bytes;
@@ -22,10 +22,10 @@ void WriteClip(const fs::path& path, const std::string& bytes) {
 }
 
 // Makes OUTPUT/effects/Name.wav of .../effects/Name.score, or says why not in the way a compiler would.
-bool Synthesise(const fs::path& recipe, const fs::path& output) {
+bool synthesise(const fs::path& recipe, const fs::path& output) {
     try {
         const fs::path clip = output / recipe.parent_path().filename() / (recipe.stem().string() + ".wav");
-        WriteClip(clip, Synth::EncodeWav(Synth::Render(Synth::LoadScore(recipe.string()))));
+        writeClip(clip, Synth::EncodeWav(Synth::Render(Synth::LoadScore(recipe.string()))));
         return true;
     } catch (const Synth::ScoreError& error) {
         fmt::print(stderr, "{}:{}: error: {}\n", recipe.string(), error.Line, error.what());
@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool succeeded = true;
-    for (const char* recipe : std::span(argv + 2, argv + argc)) succeeded &= Synthesise(recipe, argv[1]);
+    for (const char* recipe : std::span(argv + 2, argv + argc)) succeeded &= synthesise(recipe, argv[1]);
     return succeeded ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 #include "engine/graphics/atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/graphics/bitmap_filters.h"
 
 namespace {
 
-Rect UvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
+Rect uvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
         return Vec2{static_cast<float>(column) / static_cast<float>(texture.Width),
                     static_cast<float>(row) / static_cast<float>(texture.Height)};
@@ -15,19 +18,19 @@ Rect UvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
 }  // namespace
 
 Region Atlas::Add(const Bitmap& pixels) {
-    const Bitmap bordered = pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
-    const PixelSize size{bordered.Width, bordered.Height};
-    if (std::max(size.Width, size.Height) > _pageSize / 2) {
-        const TextureId own = createTexture(size);
-        _renderer.Upload(own, 0, 0, bordered);
-        return {own, UvInside(0, 0, bordered, size)};
+    if (std::max(pixels.Width, pixels.Height) > _pageSize / 2) {
+        const TextureId own = createTexture({pixels.Width, pixels.Height});
+        _renderer.Upload(own, 0, 0, pixels);
+        return {own, {{0, 0}, {1, 1}}};
     }
 
+    const Bitmap bordered = pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
+    const PixelSize size{bordered.Width, bordered.Height};
     Shelf& shelf = shelfFor(size);
     const int left = shelf.Used;
     shelf.Used += size.Width;
     _renderer.Upload(shelf.Texture, left, shelf.Top, bordered);
-    return {shelf.Texture, UvInside(left, shelf.Top, bordered, {_pageSize, _pageSize})};
+    return {shelf.Texture, uvInside(left, shelf.Top, bordered, {_pageSize, _pageSize})};
 }
 
 Region Atlas::White() {
@@ -35,14 +38,15 @@ Region Atlas::White() {
     return *_white;
 }
 
-void Atlas::BeginFrame(PixelSize screen) {
-    const int pageSize = screen.Width > 1700 ? 4096 : 2048;
+void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
+    _isStretching = isResizing && !_textures.empty();
+    if (_isStretching) return;
     if (_texelsOfOneFrame == 0) _texelsOfOneFrame = _texels;
 
     // The second term keeps a screen that needs more than the budget from starting afresh every frame.
-    const std::int64_t budget = std::max(std::int64_t{3} * pageSize * pageSize, 2 * _texelsOfOneFrame);
-    if (pageSize != _pageSize || _texels > budget) clear();
-    _pageSize = pageSize;
+    const std::int64_t budget = std::max(std::int64_t{3} * _pageSize * _pageSize, 2 * _texelsOfOneFrame);
+    if (std::exchange(_screen, screen) != screen || _texels > budget) clear();
+    _pageSize = screen.Width > 1700 ? 4096 : 2048;
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {

@@ -12,8 +12,9 @@ struct Region {
     Rect Uv;
 };
 
-// Packs pictures and glyphs into a few large textures, so that a frame needs few draw calls. When it has
-// grown too large it starts afresh; whoever keeps a `Region` keeps the `Generation` with it.
+// Packs pictures and glyphs into a few large textures, so that a frame needs few draw calls. It starts
+// afresh for a screen of a new size, and when it has grown too large; whoever keeps a `Region` keeps the
+// `Generation` with it.
 class Atlas {
 public:
     explicit Atlas(Renderer& renderer) : _renderer(renderer) {}
@@ -29,7 +30,10 @@ public:
     int Generation() const { return _generation; }
 
     // Regions are only ever dropped here, between two draw lists.
-    void BeginFrame(PixelSize screen);
+    void BeginFrame(PixelSize screen, bool isResizing = false);
+
+    // While the window's edge is being dragged, what has pixels stretches them and asks for no new ones.
+    bool IsStretching() const { return _isStretching; }
 
 private:
     struct Shelf {
@@ -47,6 +51,8 @@ private:
     std::vector<TextureId> _textures;
     std::vector<Shelf> _shelves;
     std::optional<Region> _white;
+    PixelSize _screen;
+    bool _isStretching = false;
     int _pageSize = 2048;
     int _generation = 1;
     std::int64_t _texels = 0;

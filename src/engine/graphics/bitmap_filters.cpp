@@ -4,20 +4,20 @@
 
 namespace {
 
-Color ColorOf(Rgba pixel) {
+Color colorOf(Rgba pixel) {
     return Color{static_cast<float>(pixel.R), static_cast<float>(pixel.G), static_cast<float>(pixel.B),
                  static_cast<float>(pixel.A)} *
            (1.F / 255);
 }
 
 // Averages along the rows and swaps the axes, so that twice is a box blur the right way up.
-Bitmap BlurRowsAndTranspose(const Bitmap& source, int radius) {
+Bitmap blurRowsAndTranspose(const Bitmap& source, int radius) {
     Bitmap result(source.Height, source.Width);
     for (int y = 0; y < source.Height; ++y) {
         for (int x = 0; x < source.Width; ++x) {
             Color sum{0, 0, 0, 0};
             for (int near = x - radius; near <= x + radius; ++near) {
-                sum = sum + ColorOf(source.At(std::clamp(near, 0, source.Width - 1), y));
+                sum = sum + colorOf(source.At(std::clamp(near, 0, source.Width - 1), y));
             }
             result.At(y, x) = (sum * (1.F / static_cast<float>(2 * radius + 1))).Bytes();
         }
@@ -29,11 +29,11 @@ Bitmap BlurRowsAndTranspose(const Bitmap& source, int radius) {
 
 void Blur(Bitmap& bitmap, int radius) {
     // Two box blurs are as good as a bell curve to the eye.
-    for (int pass = 0; pass < 4; ++pass) bitmap = BlurRowsAndTranspose(bitmap, radius);
+    for (int pass = 0; pass < 4; ++pass) bitmap = blurRowsAndTranspose(bitmap, radius);
 }
 
 void TurnGrey(Bitmap& bitmap) {
-    for (Rgba& pixel : bitmap.Pixels) pixel = ColorOf(pixel).Greyed().Bytes();
+    for (Rgba& pixel : bitmap.Pixels) pixel = colorOf(pixel).Greyed().Bytes();
 }
 
 Bitmap WithBorder(const Bitmap& bitmap) {

@@ -4,13 +4,13 @@
 
 namespace {
 
-std::uint64_t GlyphKey(FontFace face, char32_t character, std::uint64_t variant = 0) {
+std::uint64_t glyphKey(FontFace face, char32_t character, std::uint64_t variant = 0) {
     return variant << 33 | static_cast<std::uint64_t>(face) << 32 | character;
 }
 
 // Glyphs are set between pixels, so that spacing stays even. At twice their size, filtering averages
 // them down as sharp as if they had been drawn in place; large ones are sharp enough without.
-int GlyphRasterSize(float screenSize) {
+int glyphRasterSize(float screenSize) {
     constexpr float LARGE = 128;
     constexpr float STEPS_PER_OCTAVE = 4;
     const float wanted = std::clamp(std::max(screenSize, std::min(2 * screenSize, LARGE)), 8.F, 400.F);
@@ -20,7 +20,7 @@ int GlyphRasterSize(float screenSize) {
 }  // namespace
 
 float Fonts::Kerning(FontFace face, char32_t left, char32_t right) {
-    const auto [entry, isNew] = _kernings.try_emplace(GlyphKey(face, left, right), 0.F);
+    const auto [entry, isNew] = _kernings.try_emplace(glyphKey(face, left, right), 0.F);
     if (isNew && metrics(face, left).Face == metrics(face, right).Face) {
         entry->second = _rasterizer.Kerning(metrics(face, left).Face, left, right);
     }
@@ -31,9 +31,9 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     if (std::exchange(_generation, _atlas.Generation()) != _atlas.Generation()) _glyphs.clear();
 
     face = metrics(face, character).Face;
-    const int size = GlyphRasterSize(screenSize);
+    const int size = glyphRasterSize(screenSize);
     const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
-    const auto [entry, isNew] = _glyphs.try_emplace(GlyphKey(face, character, size << 10 | rim));
+    const auto [entry, isNew] = _glyphs.try_emplace(glyphKey(face, character, size << 10 | rim));
     if (isNew) {
         const GlyphBitmap drawn = _rasterizer.Glyph(face, character, size, rim);
         const Vec2 extent{static_cast<float>(drawn.Pixels.Width), static_cast<float>(drawn.Pixels.Height)};
@@ -45,7 +45,7 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
 }
 
 const Fonts::Metrics& Fonts::metrics(FontFace face, char32_t character) {
-    const auto [entry, isNew] = _metrics.try_emplace(GlyphKey(face, character));
+    const auto [entry, isNew] = _metrics.try_emplace(glyphKey(face, character));
     if (isNew) {
         const FontFace other = face == FontFace::Rounded ? FontFace::Chinese : FontFace::Rounded;
         if (!_rasterizer.HasGlyph(face, character)) face = other;

@@ -11,7 +11,7 @@
 namespace {
 
 // The one or two numbers of an attribute of the root element.
-Vec2 RootAttribute(std::string_view svg, std::string_view name) {
+Vec2 rootAttribute(std::string_view svg, std::string_view name) {
     const std::size_t start = std::min(svg.find("<svg"), svg.size());
     const std::string_view root = svg.substr(start, svg.find('>', start) - start);
     const std::string opening = fmt::format(" {}=\"", name);
@@ -28,7 +28,7 @@ Vec2 RootAttribute(std::string_view svg, std::string_view name) {
 
 // Pictures lie between pixels and swell as they move, which softens them. Small ones, where that shows
 // most, get up to twice the pixels, in steps that let near sizes share one raster.
-float RasterScale(Vec2 size, float scale) {
+float rasterScale(Vec2 size, float scale) {
     constexpr float OVERSAMPLED_SIDE = 300;
     constexpr float LARGEST_SIDE = 4000;
     constexpr float STEPS_PER_OCTAVE = 4;
@@ -58,16 +58,16 @@ void Pictures::Alias(std::string alias, std::string name) {
 }
 
 const Picture& Pictures::Define(std::string_view name, std::string svg) {
-    const Vec2 size{std::max(1.F, RootAttribute(svg, "width").X),
-                    std::max(1.F, RootAttribute(svg, "height").X)};
-    const Vec2 slice = RootAttribute(svg, "data-slice");
+    const Vec2 size{std::max(1.F, rootAttribute(svg, "width").X),
+                    std::max(1.F, rootAttribute(svg, "height").X)};
+    const Vec2 slice = rootAttribute(svg, "data-slice");
     return _pictures.emplace(name, Picture{std::string(name), std::move(svg), size, slice}).first->second;
 }
 
 Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     if (std::exchange(_generation, _atlas.Generation()) != _atlas.Generation()) _rasters.clear();
 
-    const Vec2 exact = picture.Size * RasterScale(picture.Size, scale);
+    const Vec2 exact = picture.Size * rasterScale(picture.Size, scale);
     const PixelSize size{std::max(1, static_cast<int>(std::lround(exact.X))),
                          std::max(1, static_cast<int>(std::lround(exact.Y)))};
     const auto [entry, isNew] = _rasters.try_emplace({&picture, size.Width, grey});

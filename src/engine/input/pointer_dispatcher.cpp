@@ -10,7 +10,7 @@ namespace {
 // How far a finger wanders, in canvas units, before its press becomes a drag.
 constexpr float DRAG_THRESHOLD = 20;
 
-DragTarget* DragTargetOf(const PointerTarget* target) {
+DragTarget* dragTargetOf(const PointerTarget* target) {
     return target ? target->Object().GetInParents<DragTarget>() : nullptr;
 }
 
@@ -21,7 +21,7 @@ void PointerDispatcher::Dispatch(const Input& input) {
 
     const HostEvent& wheel = input.Wheel();
     if (wheel.WheelSteps == 0) return;
-    if (DragTarget* list = DragTargetOf(PointerTarget::At(wheel.Position))) list->OnWheel(wheel.WheelSteps);
+    if (DragTarget* list = dragTargetOf(PointerTarget::At(wheel.Position))) list->OnWheel(wheel.WheelSteps);
 }
 
 void PointerDispatcher::follow(const Touch& touch) {
@@ -44,14 +44,14 @@ void PointerDispatcher::follow(const Touch& touch) {
 
 void PointerDispatcher::press(Pointer& pointer, PointerTarget* target) {
     pointer.Pressed = target;
-    if (DragTarget* list = DragTargetOf(target)) list->OnGrab();
+    if (DragTarget* list = dragTargetOf(target)) list->OnGrab();
     if (target) target->OnPointerDown();
 }
 
 void PointerDispatcher::drag(Pointer& pointer, Vec2 position) {
     const float threshold = DRAG_THRESHOLD * Engine::Get().Tree().Canvas().Zoom;
     if (pointer.Pressed && (position - pointer.Start).Length() > threshold) {
-        pointer.Dragged = DragTargetOf(pointer.Pressed.Get());
+        pointer.Dragged = dragTargetOf(pointer.Pressed.Get());
         if (pointer.Dragged) std::exchange(pointer.Pressed, {})->OnPointerUp();
     }
     if (pointer.Dragged) pointer.Dragged->OnDrag(position - pointer.Last);

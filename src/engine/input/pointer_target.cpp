@@ -6,7 +6,7 @@
 
 namespace {
 
-PointerTarget* HitTest(const GameObject& object, const Placement& parent, Vec2 point) {
+PointerTarget* hitTest(const GameObject& object, const Placement& parent, Vec2 point) {
     if (!object.IsActive() || object.Alpha * object.Pose.Alpha <= 0) return nullptr;
     const GameObject::Children& children = object.GetChildren();
     if (children.empty() && !object.GetPointerTarget()) return nullptr;
@@ -16,7 +16,7 @@ PointerTarget* HitTest(const GameObject& object, const Placement& parent, Vec2 p
     const bool inside = place.Box.Contains(place.ToScreen.Invert(point));
     if (object.ClipsChildren && !inside) return nullptr;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (PointerTarget* hit = HitTest(**child, place, point)) return hit;
+        if (PointerTarget* hit = hitTest(**child, place, point)) return hit;
     }
     const Graphic* graphic = object.GetGraphic();
     return inside && (!graphic || graphic->IsRaycastLocationValid()) ? object.GetPointerTarget() : nullptr;
@@ -26,7 +26,7 @@ PointerTarget* HitTest(const GameObject& object, const Placement& parent, Vec2 p
 
 PointerTarget* PointerTarget::At(Vec2 screenPoint) {
     Stage& stage = Engine::Get().Tree();
-    return HitTest(stage.Root(), stage.Screen(), screenPoint);
+    return hitTest(stage.Root(), stage.Screen(), screenPoint);
 }
 
 void PointerTarget::OnCreate() {

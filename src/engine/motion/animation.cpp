@@ -4,7 +4,7 @@
 
 namespace {
 
-void SetChannel(Pose& pose, Channel channel, float value) {
+void setChannel(Pose& pose, Channel channel, float value) {
     switch (channel) {
         case Channel::X: pose.Offset.X = value; break;
         case Channel::Y: pose.Offset.Y = value; break;
@@ -68,7 +68,7 @@ float Animation::Track::ValueAt(float time) const {
 void Animation::pose(float time) const {
     for (const Track& track : _tracks) {
         if (GameObject* target = track.Target.Get())
-            SetChannel(target->Pose, track.Part, track.ValueAt(time));
+            setChannel(target->Pose, track.Part, track.ValueAt(time));
     }
 }
 

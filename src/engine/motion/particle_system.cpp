@@ -10,19 +10,19 @@ constexpr std::size_t MAX_PARTICLES = 400;
 constexpr float POP_SECONDS = 0.08F;
 constexpr float FADING_SHARE = 0.35F;
 
-float Draw(ParticleSettings::Range range) {
+float draw(ParticleSettings::Range range) {
     return Jitter(range.From, range.To);
 }
 
-std::size_t DrawIndex(std::size_t count) {
+std::size_t drawIndex(std::size_t count) {
     return std::min(static_cast<std::size_t>(Jitter(0, static_cast<float>(count))), count - 1);
 }
 
-Color Multiplied(Color a, Color b) {
+Color multiplied(Color a, Color b) {
     return {a.R * b.R, a.G * b.G, a.B * b.B, a.A * b.A};
 }
 
-float LongerSide(const Picture& picture) {
+float longerSide(const Picture& picture) {
     return std::max(picture.Size.X, picture.Size.Y);
 }
 
@@ -69,23 +69,23 @@ void ParticleSystem::emit(float deltaTime) {
 
 void ParticleSystem::spawn() {
     if (_particles.size() >= MAX_PARTICLES) return;
-    const float heading = Radians(Draw(_settings.Direction));
-    const float spin = Draw(_settings.Spin);
+    const float heading = Radians(draw(_settings.Direction));
+    const float spin = draw(_settings.Spin);
     _particles.push_back(
         {.Position = origin() + _settings.Area * Vec2{Jitter(-0.5F, 0.5F), Jitter(-0.5F, 0.5F)},
-         .Velocity = Vec2{std::cos(heading), std::sin(heading)} * Draw(_settings.Speed),
-         .Size = Draw(_settings.Size),
+         .Velocity = Vec2{std::cos(heading), std::sin(heading)} * draw(_settings.Speed),
+         .Size = draw(_settings.Size),
          .Angle = spin == 0 ? 0 : Jitter(0, 360),
          .Spin = spin,
-         .Life = Draw(_settings.Life),
-         .Look = DrawIndex(_looks.size()),
-         .Tint = _settings.Colors[DrawIndex(_settings.Colors.size())]});
+         .Life = draw(_settings.Life),
+         .Look = drawIndex(_looks.size()),
+         .Tint = _settings.Colors[drawIndex(_settings.Colors.size())]});
 }
 
 void ParticleSystem::Paint(Painter& painter, const PaintState& state) {
     if (_particles.empty()) return;
     for (Look& look : _looks) {
-        const float scale = _settings.Size.To / LongerSide(*look.Source) * state.Density;
+        const float scale = _settings.Size.To / longerSide(*look.Source) * state.Density;
         look.Pixels = Pictures::Get().Raster(*look.Source, scale, false);
     }
     for (const Particle& particle : _particles) {
@@ -94,8 +94,8 @@ void ParticleSystem::Paint(Painter& painter, const PaintState& state) {
         const float size =
             particle.Size * Lerp(1.F, _settings.EndScale, age) * std::min(particle.Age / POP_SECONDS, 1.F);
         const float alpha = state.Alpha * std::min((1 - age) / FADING_SHARE, 1.F);
-        painter.Add(look.Pixels, Rect::Around({}, look.Source->Size * (size / LongerSide(*look.Source))),
+        painter.Add(look.Pixels, Rect::Around({}, look.Source->Size * (size / longerSide(*look.Source))),
                     state.Place.ToScreen.Child(particle.Position - origin(), particle.Angle, {1, 1}),
-                    shade(Multiplied(particle.Tint, Tint), alpha, false));
+                    shade(multiplied(particle.Tint, Tint), alpha, false));
     }
 }

@@ -65,12 +65,6 @@ void Tweener::Cancel(const GameObject& owner) {
     }
 }
 
-bool Tweener::IsTweening(const GameObject& owner) {
-    const auto& tweens = Engine::Get().Tweens()._tweens;
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [&owner](const auto& tween) { return tween->IsRunning() && tween->BelongsTo(owner); });
-}
-
 void Tweener::Step(float deltaTime) {
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) _tweens[i]->Advance(deltaTime);
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsRunning(); });

@@ -42,7 +42,6 @@ public:
     static Tween& Delay(GameObject& owner, float seconds, std::function<void()> action);
 
     static void Cancel(const GameObject& owner);
-    static bool IsTweening(const GameObject& owner);
 
     void Step(float deltaTime);
     int Count() const { return static_cast<int>(_tweens.size()); }

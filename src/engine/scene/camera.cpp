@@ -7,11 +7,11 @@
 
 namespace {
 
-Collider* PickCollider(const GameObject& object, Vec2 screenPoint) {
+Collider* pickCollider(const GameObject& object, Vec2 screenPoint) {
     if (!object.IsActive()) return nullptr;
     const GameObject::Children& children = object.GetChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Collider* hit = PickCollider(**child, screenPoint)) return hit;
+        if (Collider* hit = pickCollider(**child, screenPoint)) return hit;
     }
     auto* collider = object.Get<Collider>();
     return collider && collider->IsSolid && collider->Contains(screenPoint) ? collider : nullptr;
@@ -49,7 +49,7 @@ float Camera::Aspect() const {
 }
 
 Collider* Camera::Pick(Vec2 screenPoint) const {
-    return PickCollider(Engine::Get().Tree().World(), screenPoint);
+    return pickCollider(Engine::Get().Tree().World(), screenPoint);
 }
 
 Bitmap Camera::Render(int reduction) const {

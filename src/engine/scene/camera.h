@@ -28,7 +28,6 @@ public:
     static constexpr float UNIT = 100;
 
     // Half the height of what it sees.
-    float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size);
     Vec2 Position() const { return _position; }
     void SetPosition(Vec2 position);

@@ -6,7 +6,7 @@
 
 namespace {
 
-void DestroyScene(const Scene& scene) {
+void destroyScene(const Scene& scene) {
     scene.World.Destroy();
     scene.Canvas.Destroy();
 }
@@ -28,7 +28,7 @@ void Scenes::LoadInBackground(std::string name) {
         return;
     }
     if (_loaded && name != _loadingName) {
-        DestroyScene(*_loaded);
+        destroyScene(*_loaded);
         _loaded.reset();
     }
     _loadingName = std::move(name);
@@ -49,7 +49,7 @@ void Scenes::build() {
 
 void Scenes::activate() {
     if (_current) {
-        DestroyScene(*_current);
+        destroyScene(*_current);
         Engine::Get().Tree().DestroyCondemned();
     }
     _current.emplace(*_loaded);

@@ -9,7 +9,7 @@
 namespace {
 
 template <class Visit>
-void VisitVisible(GameObject& object, const Placement& parent, Rect clip, const Visit& visit) {
+void visitVisible(GameObject& object, const Placement& parent, Rect clip, const Visit& visit) {
     if (!object.IsActive() || object.Alpha * object.Pose.Alpha <= 0) return;
     const Placement place = object.PlaceIn(parent);
     if (place.ToScreen.IsFlat()) return;
@@ -18,16 +18,16 @@ void VisitVisible(GameObject& object, const Placement& parent, Rect clip, const 
     const Rect area = place.OnScreen().Intersection(clip);
     if (place.Box.IsEmpty() ? area.Width() >= 0 && area.Height() >= 0 : !area.IsEmpty()) visit(object, area);
     if (object.ClipsChildren) clip = area;
-    for (const auto& child : object.GetChildren()) VisitVisible(*child, place, clip, visit);
+    for (const auto& child : object.GetChildren()) visitVisible(*child, place, clip, visit);
 }
 
 template <class Visit>
-void VisitScreen(const Visit& visit) {
+void visitScreen(const Visit& visit) {
     Stage& stage = Engine::Get().Tree();
-    VisitVisible(stage.Root(), stage.Screen(), stage.Screen().OnScreen(), visit);
+    visitVisible(stage.Root(), stage.Screen(), stage.Screen().OnScreen(), visit);
 }
 
-bool IsTappable(const GameObject& object, Vec2 point) {
+bool isTappable(const GameObject& object, Vec2 point) {
     if (const PointerTarget* target = object.GetPointerTarget()) {
         return target->TakesTaps() && PointerTarget::At(point) == target;
     }
@@ -35,8 +35,8 @@ bool IsTappable(const GameObject& object, Vec2 point) {
     return collider && !PointerTarget::At(point) && Engine::Get().Camera().Pick(point) == collider;
 }
 
-ScreenObject Describe(GameObject& object, const Rect& area) {
-    ScreenObject described{&object, object.Name, area, IsTappable(object, area.Centre())};
+ScreenObject describe(GameObject& object, const Rect& area) {
+    ScreenObject described{&object, object.Name, area, isTappable(object, area.Centre())};
     if (auto* text = dynamic_cast<Text*>(object.GetGraphic())) {
         described.Text = text->Value();
         described.Overflows = text->Overflows();
@@ -44,12 +44,12 @@ ScreenObject Describe(GameObject& object, const Rect& area) {
     return described;
 }
 
-bool MatchesPath(const GameObject& object, std::string_view path) {
+bool matchesPath(const GameObject& object, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return object.Name == path;
     if (object.Name != path.substr(slash + 1)) return false;
     for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
-        if (MatchesPath(*above, path.substr(0, slash))) return true;
+        if (matchesPath(*above, path.substr(0, slash))) return true;
     }
     return false;
 }
@@ -58,17 +58,17 @@ bool MatchesPath(const GameObject& object, std::string_view path) {
 
 std::vector<ScreenObject> DescribeScreen() {
     std::vector<ScreenObject> objects;
-    VisitScreen([&objects](GameObject& object, const Rect& area) {
-        if (!object.Name.empty() || object.Get<Text>()) objects.push_back(Describe(object, area));
+    visitScreen([&objects](GameObject& object, const Rect& area) {
+        if (!object.Name.empty() || object.Get<Text>()) objects.push_back(describe(object, area));
     });
     return objects;
 }
 
 std::optional<ScreenObject> FindVisible(std::string_view path) {
     std::optional<ScreenObject> best;
-    VisitScreen([&](GameObject& object, const Rect& area) {
-        if (!MatchesPath(object, path)) return;
-        ScreenObject found = Describe(object, area);
+    visitScreen([&](GameObject& object, const Rect& area) {
+        if (!matchesPath(object, path)) return;
+        ScreenObject found = describe(object, area);
         if (!best || found.Tappable || !best->Tappable) best = std::move(found);
     });
     return best;

@@ -8,9 +8,9 @@ namespace {
 constexpr int MAX_ARRIVAL_ROUNDS = 8;
 
 template <class Visit>
-void VisitTree(const GameObject& object, const Visit& visit) {
+void visitTree(const GameObject& object, const Visit& visit) {
     visit(object);
-    for (const auto& child : object.GetChildren()) VisitTree(*child, visit);
+    for (const auto& child : object.GetChildren()) visitTree(*child, visit);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void Stage::AnnounceResize() {
 
 void Stage::forEachEnabled(const std::function<void(Component&)>& visit) {
     std::vector<Component*> components;
-    VisitTree(_root, [&](const GameObject& object) {
+    visitTree(_root, [&](const GameObject& object) {
         for (const auto& component : object._components) components.push_back(component.get());
     });
     std::sort(components.begin(), components.end(), [](auto* a, auto* b) { return a->_serial < b->_serial; });
@@ -136,6 +136,6 @@ void Stage::forEachEnabled(const std::function<void(Component&)>& visit) {
 
 int Stage::ObjectCount() const {
     int count = 0;
-    VisitTree(_root, [&count](const GameObject&) { ++count; });
+    visitTree(_root, [&count](const GameObject&) { ++count; });
     return count;
 }

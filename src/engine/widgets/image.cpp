@@ -10,7 +10,7 @@
 namespace {
 
 // Quarter by quarter, each a kite from the middle to the picture's edge.
-void PaintSector(Painter& painter, const Region& pixels, const Rect& box, const Transform& toScreen,
+void paintSector(Painter& painter, const Region& pixels, const Rect& box, const Transform& toScreen,
                  Rgba tint, float degrees) {
     const auto onEdge = [degrees](float angle) {
         const float radians = Radians(std::min(angle, degrees));
@@ -69,7 +69,8 @@ void Image::Paint(Painter& painter, const PaintState& state) {
 const Region& Image::pixels(float scale, bool grey) {
     Engine& engine = Engine::Get();
     Atlas& atlas = engine.Atlas();
-    const bool sameLook = !_picture || (scale == _pixelsScale && grey == _pixelsGrey);
+    const bool fits = scale == _pixelsScale || atlas.IsStretching();
+    const bool sameLook = !_picture || (fits && grey == _pixelsGrey);
     if (sameLook && _pixelsGeneration == atlas.Generation()) return _pixels;
 
     _pixels = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
@@ -79,11 +80,6 @@ const Region& Image::pixels(float scale, bool grey) {
     _pixelsGrey = grey;
     _pixelsGeneration = atlas.Generation();
     return _pixels;
-}
-
-Vec2 Image::filledShare() const {
-    const float share = std::min(FillAmount, 1.F);
-    return Fill == FillDirection::Rightwards ? Vec2{share, 1} : Vec2{1, share};
 }
 
 void Image::paintWhole(Painter& painter, const PaintState& state, Rgba tint) {
@@ -97,12 +93,10 @@ void Image::paintWhole(Painter& painter, const PaintState& state, Rgba tint) {
 
     Region shown = pixels(scale * state.Density, state.Grey);
     if (Fill == FillDirection::Clockwise)
-        return PaintSector(painter, shown, box, state.Place.ToScreen, tint, 360 * FillAmount);
+        return paintSector(painter, shown, box, state.Place.ToScreen, tint, 360 * FillAmount);
     if (FillAmount < 1) {
-        const Vec2 share = filledShare();
-        box.Max = box.Min + box.Size() * share;
-        shown.Uv.Max.X = Lerp(shown.Uv.Min.X, shown.Uv.Max.X, share.X);
-        shown.Uv.Min.Y = Lerp(shown.Uv.Max.Y, shown.Uv.Min.Y, share.Y);
+        box.Max.X = Lerp(box.Min.X, box.Max.X, FillAmount);
+        shown.Uv.Max.X = Lerp(shown.Uv.Min.X, shown.Uv.Max.X, FillAmount);
     }
     painter.Add(shown, box, state.Place.ToScreen, tint);
 }
@@ -114,7 +108,7 @@ void Image::paintSliced(Painter& painter, const PaintState& state, Rgba tint) {
     // In a rectangle too small for them the borders shrink, both alike, so that corners stay round.
     const float scale = std::min({1.F, box.Width() / (2 * slice.X), box.Height() / (2 * slice.Y)});
     const Region& whole = pixels(scale * state.Density, state.Grey);
-    box.Max = box.Min + box.Size() * filledShare();
+    if (FillAmount < 1) box.Max.X = Lerp(box.Min.X, box.Max.X, FillAmount);
 
     const Vec2 border{std::min(slice.X * scale, box.Width() / 2),
                       std::min(slice.Y * scale, box.Height() / 2)};

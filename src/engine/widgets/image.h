@@ -14,7 +14,7 @@ struct Picture;
 class Image : public Graphic {
 public:
     // `Clockwise` starts at twelve o'clock, and is not for sliced pictures.
-    enum class FillDirection { Rightwards, Upwards, Clockwise };
+    enum class FillDirection { Rightwards, Clockwise };
 
     explicit Image(std::string_view picture = {}, Color tint = {});
 
@@ -37,7 +37,6 @@ protected:
 
 private:
     const Region& pixels(float scale, bool grey);
-    Vec2 filledShare() const;
     void paintWhole(Painter& painter, const PaintState& state, Rgba tint);
     void paintSliced(Painter& painter, const PaintState& state, Rgba tint);
 

@@ -12,8 +12,8 @@ constexpr float EDGE_DRAG = 0.35F;
 constexpr float WHEEL_SPEED = 1100;
 
 // Where `item` lies in units from the top left corner of `view`, y down, however `view` is scaled.
-Placement PlaceWithin(const GameObject& item, const GameObject& view) {
-    if (&item != &view && item.Parent()) return item.PlaceIn(PlaceWithin(*item.Parent(), view));
+Placement placeWithin(const GameObject& item, const GameObject& view) {
+    if (&item != &view && item.Parent()) return item.PlaceIn(placeWithin(*item.Parent(), view));
     return {{{0, -view.Size().Y}, {view.Size().X, 0}}, {.AxisY = {0, -1}}};
 }
 
@@ -36,7 +36,7 @@ void ScrollView::SetOffset(float offset) {
 
 void ScrollView::Reveal(const GameObject& item) {
     SetOffset(_offset);
-    const Rect wanted = PlaceWithin(item, Object()).OnScreen();
+    const Rect wanted = placeWithin(item, Object()).OnScreen();
     const float before = std::min(along(wanted.Min), 0.F);
     const float after = std::max(along(wanted.Max - Object().Size()), 0.F);
     SetOffset(_offset + before + after);

@@ -14,7 +14,7 @@ constexpr float SHRINK_STEP = 0.94F;
 constexpr float TRACKING_PER_OUTLINE = 0.25F;  // or outlined letters would run together
 constexpr float UNBOUNDED = std::numeric_limits<float>::max();
 
-float ShareBefore(Align align) {
+float shareBefore(Align align) {
     return align == Align::Start ? 0 : align == Align::Centre ? 0.5F : 1;
 }
 
@@ -84,7 +84,7 @@ Vec2 Text::extent() const {
 }
 
 Rect Text::aligned(const Rect& box, Vec2 size) const {
-    const Vec2 share{ShareBefore(_style.Horizontal), 1 - ShareBefore(_style.Vertical)};
+    const Vec2 share{shareBefore(_style.Horizontal), 1 - shareBefore(_style.Vertical)};
     const Vec2 corner = box.Min + (box.Size() - size) * share;
     return {corner, corner + size};
 }
@@ -103,7 +103,9 @@ void Text::Paint(Painter& painter, const PaintState& state) {
 }
 
 void Text::stamp(const Rect& box, float density) {
-    const int generation = Engine::Get().Atlas().Generation();
+    const Atlas& atlas = Engine::Get().Atlas();
+    const int generation = atlas.Generation();
+    if (atlas.IsStretching() && _stampedDensity > 0) density = _stampedDensity;
     if (generation == _stampedGeneration && density == _stampedDensity && box == _stampedBox) return;
     _stampedGeneration = generation;
     _stampedDensity = density;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::u32string_view NEVER_STARTS_A_LINE = U"，。、！？：；）》」』”…!?:;,.)%»";
 constexpr std::u32string_view NEVER_ENDS_A_LINE = U"（《「『“(«";
 
-bool IsChinese(char32_t character) {
+bool isChinese(char32_t character) {
     return character >= 0x2e80;
 }
 
@@ -97,7 +97,7 @@ bool TextLayout::mayBreakBefore(std::size_t index) const {
     const char32_t lastShown = before == ' ' && index > 1 ? _characters[index - 2] : before;
     if (NEVER_ENDS_A_LINE.find(lastShown) != std::u32string_view::npos) return false;
     const bool afterHyphen = before == '-' && index > 1 && _characters[index - 2] != ' ';
-    return before == ' ' || afterHyphen || IsChinese(before) || IsChinese(after);
+    return before == ' ' || afterHyphen || isChinese(before) || isChinese(after);
 }
 
 void TextLayout::addLine(std::size_t begin, std::size_t end) {

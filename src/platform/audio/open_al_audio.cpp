@@ -3,12 +3,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/audio/silent_audio.h"
 #include "platform/audio/wav.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/system/log.h"
 
 namespace {
@@ -78,10 +82,23 @@ private:
     std::vector<ALuint> _sources;
 };
 
+// The sound libraries write many lines about each device that they try in vain. Those are only shown to
+// someone who has asked for OpenAL's log.
+ALCdevice* openDeviceQuietly() {
+    const FileDescriptor errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (!errors.IsOpen() || !nowhere.IsOpen() || std::getenv("ALSOFT_LOGLEVEL"))
+        return alcOpenDevice(nullptr);
+    dup2(nowhere.Number(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors.Number(), STDERR_FILENO);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = openDeviceQuietly()) {
         // The sounds are flat stereo, which the headphone filter for sounds in space would only colour.
         const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
         if (ALCcontext* context = alcCreateContext(device, attributes))

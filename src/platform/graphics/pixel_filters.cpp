@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 constexpr Rgba CLEAR_WHITE{255, 255, 255, 0};
+constexpr std::int16_t SOLID = 255;
 
 Rgba mostSolidAround(const Bitmap& picture, int centreX, int centreY) {
     Rgba best = picture.At(centreX, centreY);
@@ -17,27 +20,61 @@ Rgba mostSolidAround(const Bitmap& picture, int centreX, int centreY) {
     return best;
 }
 
-// A pixel's coverage tells how far the glyph's edge lies beyond its centre, so a disc of the radius plus
-// that coverage keeps the edge as smooth as it was.
-void stampDisc(Bitmap& target, int left, int top, int radius, float coverage) {
-    for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) {
-            const float depth =
-                static_cast<float>(radius) + coverage - std::sqrt(static_cast<float>(x * x + y * y));
-            std::uint8_t& alpha = target.At(left + radius + x, top + radius + y).A;
-            alpha = std::max(alpha, static_cast<std::uint8_t>(std::clamp(depth, 0.0f, 1.0f) * 255));
+// One number for each pixel, on the scale of an alpha but free to leave it on both sides.
+struct DepthMap {
+    DepthMap(int width, int height) : Width(width), Depths(static_cast<std::size_t>(width) * height) {}
+
+    std::int16_t* Row(int y) { return &Depths[static_cast<std::size_t>(y) * Width]; }
+    const std::int16_t* Row(int y) const { return &Depths[static_cast<std::size_t>(y) * Width]; }
+
+    int Width;
+    std::vector<std::int16_t> Depths;
+};
+
+// How far inside a disc's rim each pixel lies. Beyond one pixel either way it makes no difference.
+DepthMap discOf(int radius) {
+    DepthMap disc(2 * radius + 1, 2 * radius + 1);
+    for (int y = 0; y < disc.Width; ++y) {
+        for (int x = 0; x < disc.Width; ++x) {
+            const double depth = radius - std::hypot(x - radius, y - radius);
+            disc.Row(y)[x] = static_cast<std::int16_t>(std::clamp(depth, -1.0, 1.0) * SOLID);
         }
     }
+    return disc;
+}
+
+// A pixel's coverage tells how far the glyph's edge lies beyond its centre, so a disc that is larger by that
+// coverage keeps the edge as smooth as it was.
+void stampDisc(DepthMap& target, int left, int top, const DepthMap& disc, std::int16_t coverage) {
+    for (int y = 0; y < disc.Width; ++y) {
+        const std::int16_t* from = disc.Row(y);
+        std::int16_t* to = target.Row(top + y) + left;
+        for (int x = 0; x < disc.Width; ++x)
+            to[x] = std::max(to[x], static_cast<std::int16_t>(from[x] + coverage));
+    }
+}
+
+// The neighbours' discs cover all that such a pixel's own would.
+bool isSurrounded(const Bitmap& glyph, int x, int y) {
+    if (x == 0 || y == 0 || x == glyph.Width - 1 || y == glyph.Height - 1) return false;
+    return (glyph.At(x - 1, y).A & glyph.At(x + 1, y).A & glyph.At(x, y - 1).A & glyph.At(x, y + 1).A) ==
+           SOLID;
 }
 
 }  // namespace
 
 void BleedColours(Bitmap& picture) {
+    if (picture.Pixels.empty()) return;
     for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-            if (picture.At(x, y).A > 0) continue;
+        Rgba* row = &picture.At(0, y);
+        const Rgba* above = &picture.At(0, std::max(y - 1, 0));
+        const Rgba* below = &picture.At(0, std::min(y + 1, picture.Height - 1));
+        const auto hasInk = [&](int x) { return (above[x].A | row[x].A | below[x].A) != 0; };
+        for (int x = 0, last = picture.Width - 1; x <= last; ++x) {
+            if (row[x].A > 0) continue;
+            if (!hasInk(std::max(x - 1, 0)) && !hasInk(x) && !hasInk(std::min(x + 1, last))) continue;
             const Rgba near = mostSolidAround(picture, x, y);
-            picture.At(x, y) = {near.R, near.G, near.B, 0};
+            row[x] = {near.R, near.G, near.B, 0};
         }
     }
 }
@@ -68,10 +105,18 @@ GlyphBitmap Fattened(const GlyphBitmap& glyph, int radius) {
     if (radius <= 0 || source.Pixels.empty()) return glyph;
 
     Bitmap fat(source.Width + 2 * radius, source.Height + 2 * radius, CLEAR_WHITE);
+    DepthMap depths(fat.Width, fat.Height);
+    const DepthMap disc = discOf(radius);
     for (int y = 0; y < source.Height; ++y) {
         for (int x = 0; x < source.Width; ++x) {
-            if (const float alpha = source.At(x, y).A; alpha > 0) stampDisc(fat, x, y, radius, alpha / 255);
+            if (isSurrounded(source, x, y)) {
+                depths.Row(y + radius)[x + radius] = SOLID;
+            } else if (source.At(x, y).A > 0) {
+                stampDisc(depths, x, y, disc, source.At(x, y).A);
+            }
         }
     }
+    for (std::size_t i = 0; i < fat.Pixels.size(); ++i)
+        fat.Pixels[i].A = static_cast<std::uint8_t>(std::min(depths.Depths[i], SOLID));
     return {std::move(fat), glyph.Offset - Vec2{1, 1} * static_cast<float>(radius)};
 }

@@ -21,7 +21,6 @@ struct TimeSpan {
     double TotalDays() const { return TotalSeconds() / 86400; }
 
     // The parts of the span as a clock shows them.
-    int Days() const { return static_cast<int>(Ticks / TICKS_PER_SECOND / 86400); }
     int Hours() const { return static_cast<int>(Ticks / TICKS_PER_SECOND / 3600 % 24); }
     int Minutes() const { return static_cast<int>(Ticks / TICKS_PER_SECOND / 60 % 60); }
     int Seconds() const { return static_cast<int>(Ticks / TICKS_PER_SECOND % 60); }

@@ -36,3 +36,22 @@ TEST_F(Packing, TheScreenLooksTheSameAfterTheAtlasHasStartedAfresh) {
     Engine.BuildDrawList();
     EXPECT_EQ(Engine.Atlas().Generation(), generation + 1);
 }
+
+TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
+    Engine.Pictures().Define("flag", FLAG_SVG);
+    Canvas().AddChild().Sized(800, 400).Add<Image>("flag");
+    Canvas().AddChild().Sized(200, 100).Add<Text>(TextStyle{}, "Hello");
+    const auto sources = [this] {
+        std::vector<Vec2> corners;
+        for (const Quad& quad : Engine.BuildDrawList().Quads) corners.push_back(quad.Corners[2].Uv);
+        return corners;
+    };
+    const std::vector<Vec2> before = sources();
+
+    for (int width = 1100; width <= 2000; width += 20) {
+        Send({.What = HostEvent::Kind::Resize, .Size = {width, width / 2}});
+        ASSERT_TRUE(sources() == before) << width;
+    }
+    Wait(0.5);
+    EXPECT_FALSE(sources() == before);
+}

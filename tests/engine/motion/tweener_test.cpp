@@ -22,7 +22,7 @@ TEST_F(Tweens, StartFromWhatTheyFindAfterTheDelayAndLandExactly) {
     Frame();
     EXPECT_EQ(Thing.Position.X, 100.1F);
     EXPECT_EQ(Completed, 1);
-    EXPECT_FALSE(Tweener::IsTweening(Thing));
+    EXPECT_EQ(Engine.Tweens().Count(), 0);
 }
 
 TEST_F(Tweens, APingPongComesBack) {

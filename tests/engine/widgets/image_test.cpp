@@ -22,13 +22,11 @@ protected:
     Rect Shown(Color color) { return AreaOf(Engine.Screenshot(), color); }
 };
 
-TEST_F(Images, APictureStandsUprightInProportionAndFillsFromTheLeftOrTheBottom) {
+TEST_F(Images, APictureStandsUprightInProportionAndFillsFromTheLeft) {
     Image& image = Show("flag");
     EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{412, 188}, {612, 288}}));
     image.FillAmount = 0.75F;
     EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{412, 188}, {562, 288}}));
-    image.Fill = Image::FillDirection::Upwards;
-    EXPECT_PRED2(IsAbout, Shown(RED), (Rect{{412, 238}, {612, 288}}));
 }
 
 TEST_F(Images, AClockwiseFillSweepsFromTheTop) {

@@ -22,19 +22,19 @@ const auto SINE = [] {
     return table;
 }();
 
-double Sine(double cycles) {
+double sine(double cycles) {
     const double position = cycles * SINE_STEPS;
     const auto whole = static_cast<long long>(position);
     const std::size_t step = static_cast<std::size_t>(whole) % SINE_STEPS;
     return SINE[step] + (SINE[step + 1] - SINE[step]) * (position - whole);
 }
 
-void AddPartial(const Partial& partial, double hertz, const std::vector<double>& cycles, Samples& samples) {
+void addPartial(const Partial& partial, double hertz, const std::vector<double>& cycles, Samples& samples) {
     if (hertz * partial.Ratio > HIGHEST_PARTIAL_HERTZ) return;
     const double decay = partial.Decay > 0 ? DecayFactor(partial.Decay * std::cbrt(440 / hertz)) : 1;
     double gain = partial.Gain;
     for (std::size_t i = 0; i < samples.size() && gain > INAUDIBLE; ++i, gain *= decay)
-        samples[i] += static_cast<float>(gain * Sine(cycles[i] * partial.Ratio));
+        samples[i] += static_cast<float>(gain * sine(cycles[i] * partial.Ratio));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ Samples Tone::Play(const Note& note) const {
     Samples samples = _timbre.Fades.SilenceFor(note);
     const std::vector<double> cycles = cyclesOf(note, samples.size());
     const double hertz = std::max(note.HertzAt(0), note.HertzAt(note.Seconds));
-    for (const Partial& partial : _timbre.Partials) AddPartial(partial, hertz, cycles, samples);
+    for (const Partial& partial : _timbre.Partials) addPartial(partial, hertz, cycles, samples);
     if (_timbre.Breath > 0) addBreath(note, samples);
     if (_timbre.Tremolo.Depth > 0) addTremolo(samples);
     _timbre.Fades.Shape(note, samples);

@@ -14,7 +14,7 @@ constexpr double MAX_FADE_SECONDS = 0.5;
 
 // A loop's first round starts out of silence, so it has to start where the wave crosses zero. The last
 // crossing lies a few milliseconds before the first beat.
-void StartAtCrossing(Samples& loop) {
+void startAtCrossing(Samples& loop) {
     const auto crossing =
         std::adjacent_find(loop.rbegin(), loop.rend(), [](float a, float b) { return a * b <= 0; });
     if (crossing != loop.rend()) std::rotate(loop.begin(), crossing.base() - 1, loop.end());
@@ -33,7 +33,7 @@ void RemoveRumble(Samples& samples) {
 void WrapTail(Samples& samples, std::size_t loopLength) {
     for (std::size_t i = loopLength; i < samples.size(); ++i) samples[i % loopLength] += samples[i];
     samples.resize(loopLength);
-    StartAtCrossing(samples);
+    startAtCrossing(samples);
 }
 
 void TrimTail(Samples& samples, std::size_t maxLength) {

@@ -14,7 +14,7 @@ constexpr double HIGHEST_PITCH = 127;
 // Lets a step of 0.3333 pass for a triplet.
 constexpr double BEAT_TOLERANCE = 0.02;
 
-double ReadPitch(const Word& word, double octaveShift) {
+double readPitch(const Word& word, double octaveShift) {
     constexpr std::string_view SEMITONES = "C D EF G A B";
     const std::string& text = word.Text;
     const bool altered = text.size() == 3 && (text[1] == '#' || text[1] == 'b');
@@ -28,7 +28,7 @@ double ReadPitch(const Word& word, double octaveShift) {
     return pitch;
 }
 
-Event ReadChord(Word word, double beat, const Track& track) {
+Event readChord(Word word, double beat, const Track& track) {
     Event event{.Start = beat, .Length = track.Step};
     if (word.Text.ends_with('!') || word.Text.ends_with('?')) {
         event.Force = word.Text.ends_with('!') ? ACCENT_FORCE : SOFT_FORCE;
@@ -36,12 +36,12 @@ Event ReadChord(Word word, double beat, const Track& track) {
     }
     for (const Word& note : word.Split('+')) {
         Glide& glide = event.Notes.emplace_back();
-        for (const Word& pitch : note.Split('>')) glide.push_back(ReadPitch(pitch, track.Octave));
+        for (const Word& pitch : note.Split('>')) glide.push_back(readPitch(pitch, track.Octave));
     }
     return event;
 }
 
-void CheckBarLine(const Word& word, double beat, double bar) {
+void checkBarLine(const Word& word, double beat, double bar) {
     const double offset = std::remainder(beat, bar);
     if (std::abs(offset) < BEAT_TOLERANCE) return;
     word.Reject(fmt::format("comes {:g} beats {}", std::abs(offset), offset < 0 ? "early" : "late"));
@@ -68,7 +68,7 @@ void ReadMusic(const Words& music, const Score& score, Track& track) {
     bool sounding = false;
     for (const Word& word : music) {
         if (word.Text == "|") {
-            CheckBarLine(word, beat, score.Bar);
+            checkBarLine(word, beat, score.Bar);
             continue;
         }
         if (score.Loop > 0 && beat > score.Loop - BEAT_TOLERANCE) word.Reject("is past the end of the loop");
@@ -78,7 +78,7 @@ void ReadMusic(const Words& music, const Score& score, Track& track) {
             track.Events.back().Length += track.Step;
         } else {
             sounding = word.Text != "-";
-            if (sounding) track.Events.push_back(ReadChord(word, beat, track));
+            if (sounding) track.Events.push_back(readChord(word, beat, track));
         }
         beat += track.Step;
     }

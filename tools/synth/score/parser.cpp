@@ -32,7 +32,7 @@ constexpr Setting<Track> TRACK_SETTINGS[] = {
 };
 
 template <class Owner, std::size_t COUNT>
-void Apply(const Setting<Owner> (&settings)[COUNT], const Words& nameAndValue, Owner& owner) {
+void apply(const Setting<Owner> (&settings)[COUNT], const Words& nameAndValue, Owner& owner) {
     const Word& name = nameAndValue[0];
     for (const Setting<Owner>& setting : settings) {
         if (setting.Name != name.Text) continue;
@@ -43,14 +43,14 @@ void Apply(const Setting<Owner> (&settings)[COUNT], const Words& nameAndValue, O
     name.Reject("is not a setting");
 }
 
-void ReadSetting(const Words& statement, Score& score) {
-    Apply(SCORE_SETTINGS, statement, score);
+void readSetting(const Words& statement, Score& score) {
+    apply(SCORE_SETTINGS, statement, score);
     if (!score.Tracks.empty()) statement[0].Reject("must come before the first \"play\"");
     if (score.Loop > 0 && score.Cut > 0) statement[0].Reject("would make a loop that is cut short");
     if (statement[0].Text == "level") score.LevelLine = statement[0].Line;
 }
 
-void ReadPhrase(const Words& statement, Phrases& phrases) {
+void readPhrase(const Words& statement, Phrases& phrases) {
     if (statement.size() < 3) statement[0].Reject("needs a name and some music");
     const Word& name = statement[1];
     if (name.Text[0] < 'a' || name.Text[0] > 'z') name.Reject("must begin with a small letter");
@@ -58,14 +58,14 @@ void ReadPhrase(const Words& statement, Phrases& phrases) {
         name.Reject("is already a phrase");
 }
 
-Track ReadTrack(const Words& statement, const Score& score, const Phrases& phrases) {
+Track readTrack(const Words& statement, const Score& score, const Phrases& phrases) {
     if (statement.size() < 2) statement[0].Reject("needs an instrument");
     Track track{.Player = FindInstrument(statement[1].Text)};
     if (!track.Player) statement[1].Reject("is not an instrument");
 
     std::span<const Word> rest = std::span(statement).subspan(2);
     for (; !rest.empty() && rest[0].Text.find('=') != std::string::npos; rest = rest.subspan(1))
-        Apply(TRACK_SETTINGS, rest[0].Split('='), track);
+        apply(TRACK_SETTINGS, rest[0].Split('='), track);
 
     ReadMusic(Expand(rest, phrases), score, track);
     if (track.Events.empty()) statement[1].Reject("has no notes to play");
@@ -79,11 +79,11 @@ Score ParseScore(const std::string& recipe) {
     Phrases phrases;
     for (const Words& statement : SplitStatements(recipe)) {
         if (statement[0].Text == "play")
-            score.Tracks.push_back(ReadTrack(statement, score, phrases));
+            score.Tracks.push_back(readTrack(statement, score, phrases));
         else if (statement[0].Text == "phrase")
-            ReadPhrase(statement, phrases);
+            readPhrase(statement, phrases);
         else
-            ReadSetting(statement, score);
+            readSetting(statement, score);
     }
     if (score.Tracks.empty()) throw ScoreError(1, "the recipe plays nothing");
     return score;

@@ -1,0 +1,105 @@
+#!/bin/sh
+# Plays the real executable on a virtual X server with real mouse and key events: it starts, is resized, takes
+# the first tutorial steps, is heard, saves on SIGTERM, resumes, and quits through the back key.
+#
+# Nothing here counts on the machine's speed. Each step waits for something that the game writes, and input
+# that may have come too early is repeated more slowly.
+#
+# Usage: real_window.sh FOLDER_OF_THE_EXECUTABLES
+set -eu
+
+bin=$1
+size=800x600
+work=$(mktemp -d)
+data=$work/data
+server=
+game=
+
+clean_up() {
+    kill -KILL $game 2>/dev/null || true
+    kill $server 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap clean_up EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAILED: $1" >&2
+    tail -n 40 "$work"/*.log >&2
+    exit 1
+}
+
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+
+# insist ACTION CONDITION...: repeats the action, with ever longer pauses, until the condition holds.
+insist() {
+    action=$1
+    shift
+    for pause in 0.3 0.3 0.5 0.5 1 1 2 2 4 4 8 8 16 16 32 32 64; do
+        if "$@"; then return; fi
+        if [ -n "$game" ] && has_ended; then break; fi
+        "$action"
+    done
+    "$@" || fail "gave up waiting for: $*"
+}
+
+idle() { sleep "$pause"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; idle; }
+has_passed_step() { grep -qs "TutorialStepCompleted.*\"StepID\":$1}" "$data/analytics.jsonl"; }
+
+# centre_of NAME COMMANDS: where that object is after those commands, by a rehearsal with no window.
+centre_of() {
+    printf "ready\nwait 1\n$2\nwait 1\nui\n" | "$bin/playtest" --size $size 2>"$work/rehearsal.log" |
+        grep -o "\"name\":\"$1\",\"rect\":\[[-0-9,]*" | tr '[' , |
+        awk -F, '{ centre = int($3 + $5 / 2) " " int($4 + $6 / 2) } END { print centre; exit NR == 0 }' ||
+        fail "the rehearsal did not find $1"
+}
+
+launch() {
+    "$bin/zummerby" --data-dir "$data" --size 640x360 2>"$work/$1.log" &
+    game=$!
+    insist idle grep -qs 'showing subscription popup' "$work/$1.log"
+    window=$(xdotool search --name '^Zummerby$')
+    xdotool windowmove "$window" 0 0 windowsize "$window" ${size%x*} ${size#*x} windowfocus "$window"
+}
+
+expect_clean_exit() {
+    wait "$game" || fail "the game ended with status $?"
+    game=
+    if grep -q '^error:' "$work/$1.log"; then fail 'the game logged an error'; fi
+}
+
+close=$(centre_of Close 'wait 0')
+slot=$(centre_of Slot_0 'back')
+animal=$(centre_of Animal_0 'back\nwait 1\ntap Slot_0')
+leave=$(centre_of Submit 'back\nwait 1\nback')
+
+# Each of these starts from whatever an attempt that was too quick has left on the screen.
+invite_pet() { click $close; click $slot; click $animal; }
+collect() { for _ in 1 2 3 4 5 6; do click $slot; done; }
+leave_by_key() { click $close; xdotool key Escape; idle; click $leave; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
+server=$!
+insist idle test -s "$work/display"
+printf '[general]\ndither=false\nsample-type=int16\n[wave]\nfile=%s\n' "$work/heard.wav" >"$work/sound.conf"
+
+# The graphics drivers keep memory to the end, which is no leak of ours.
+export ASAN_OPTIONS=detect_leaks=0
+export DISPLAY=":$(cat "$work/display")" ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/sound.conf"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+launch first
+insist invite_pet has_passed_step 0
+insist collect has_passed_step 10
+rm -f "$data"/*.state
+kill -TERM "$game"
+expect_clean_exit first
+[ "$(tr -d '\0' <"$work/heard.wav" | wc -c)" -gt 10000 ] || fail 'nothing was heard'
+
+launch second
+insist leave_by_key has_ended
+expect_clean_exit second
+printf 'ready\nstate\n' | "$bin/playtest" --data-dir "$data" 2>"$work/reading.log" |
+    grep -q '"NumUnits":[1-9]' || fail 'the pet did not outlast the restart'

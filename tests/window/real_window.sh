@@ -56,10 +56,11 @@ centre_of() {
         fail "the rehearsal did not find $1"
 }
 
+# launch NAME AWAITED_LINE [OPTION]
 launch() {
-    "$bin/zummerby" --data-dir "$data" --size 640x360 2>"$work/$1.log" &
+    "$bin/zummerby" --data-dir "$data" --size 640x360 ${3-} 2>"$work/$1.log" &
     game=$!
-    insist idle grep -qs 'showing subscription popup' "$work/$1.log"
+    insist idle grep -qs "$2" "$work/$1.log"
     window=$(xdotool search --name '^Zummerby$')
     xdotool windowmove "$window" 0 0 windowsize "$window" ${size%x*} ${size#*x} windowfocus "$window"
 }
@@ -74,11 +75,12 @@ close=$(centre_of Close 'wait 0')
 slot=$(centre_of Slot_0 'back')
 animal=$(centre_of Animal_0 'back\nwait 1\ntap Slot_0')
 leave=$(centre_of Submit 'back\nwait 1\nback')
+backdrop='2 2'
 
 # Each of these starts from whatever an attempt that was too quick has left on the screen.
 invite_pet() { click $close; click $slot; click $animal; }
 collect() { for _ in 1 2 3 4 5 6; do click $slot; done; }
-leave_by_key() { click $close; xdotool key Escape; idle; click $leave; }
+leave_by_key() { click $backdrop; xdotool key Escape; idle; click $leave; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
@@ -90,7 +92,7 @@ export ASAN_OPTIONS=detect_leaks=0
 export DISPLAY=":$(cat "$work/display")" ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/sound.conf"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-launch first
+launch first 'showing subscription popup'
 insist invite_pet has_passed_step 0
 insist collect has_passed_step 10
 rm -f "$data"/*.state
@@ -98,7 +100,8 @@ kill -TERM "$game"
 expect_clean_exit first
 [ "$(tr -d '\0' <"$work/heard.wav" | wc -c)" -gt 10000 ] || fail 'nothing was heard'
 
-launch second
+# Offline, so that no stray click can start a purchase.
+launch second 'Game saved' --offline
 insist leave_by_key has_ended
 expect_clean_exit second
 printf 'ready\nstate\n' | "$bin/playtest" --data-dir "$data" 2>"$work/reading.log" |

@@ -12,7 +12,7 @@ TEST_F(Toasts, AFourthPushesTheOldestOutAndTheRestLeaveInTheirTime) {
     Start();
     Broadcast(GameEvents::SHOW_HINT, "TaskHint");
     Wait(0.5);
-    EXPECT_EQ(TextOf("TaskHint"), "Task complete!");
+    EXPECT_EQ(TextOf("TaskHint"), "Task done!");
     for (const char* name : {"SoftCurrencyHint", "PackageHint", "PermanentMultiplierHint"})
         Broadcast(GameEvents::SHOW_CURRENCY_HINT, name, "+2");
     Wait(0.7);

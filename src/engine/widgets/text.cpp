@@ -37,7 +37,11 @@ void Text::SetFace(FontFace face) {
 void Text::FitWidth() {
     if (_widthLimit <= 0) return;
     measure();
-    Object().Sized(std::min(_unwrappedWidth * _style.Size + 1, _widthLimit), Object().Size().Y);
+    if (_snugWidth == 0) {
+        fit({_widthLimit, Object().Size().Y});
+        _snugWidth = std::min(extent().X + 1, _widthLimit);
+    }
+    Object().Sized(_snugWidth, Object().Size().Y);
 }
 
 bool Text::Overflows() {
@@ -59,8 +63,7 @@ Rect Text::InkBox() {
 void Text::measure() {
     if (std::exchange(_measured, true)) return;
     _layout.SetText(_text, _face, _style.Outline * TRACKING_PER_OUTLINE);
-    _layout.Wrap(UNBOUNDED);
-    _unwrappedWidth = _layout.Width();
+    _snugWidth = 0;
     _fitted = false;
 }
 
@@ -76,7 +79,7 @@ void Text::fit(Vec2 room) {
         _overflows = !_text.empty() && (needed.X > room.X + 0.5F || needed.Y > room.Y + 0.5F);
         if (!_overflows || _size <= _style.MinSize) break;
     }
-    if (_style.Wraps && _style.Horizontal == Align::Centre && !_overflows) _layout.Balance();
+    if (_style.Wraps && _style.Horizontal == Align::Centre && !_overflows) _layout.Balance(room.X / _size);
 }
 
 Vec2 Text::extent() const {

@@ -80,7 +80,7 @@ private:
 
     // Three stages, each redone only when what it was made from has changed.
     TextLayout _layout;
-    float _unwrappedWidth = 0;
+    float _snugWidth = 0;  // in a row; zero until it is asked for
     bool _measured = false;
 
     Vec2 _fittedRoom;

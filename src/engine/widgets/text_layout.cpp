@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::u32string_view NEVER_STARTS_A_LINE = U"，。、！？：；）》」』”…!?:;,.)%»";
+constexpr std::u32string_view ENDS_A_CLAUSE = U"，。！？：；!?:;,.";
 constexpr std::u32string_view NEVER_ENDS_A_LINE = U"（《「『“(«";
 
 bool isChinese(char32_t character) {
@@ -70,17 +71,38 @@ void TextLayout::Wrap(float width) {
     addLine(begin, _characters.size());
 }
 
-void TextLayout::Balance() {
+void TextLayout::Balance(float width) {
     constexpr float PRECISION = 0.25F;
     const std::size_t count = _lines.size();
-    if (count < 2) return;
+    if (count < 2 || (count == 2 && breakBetweenClauses(width))) return;
     float enough = Width() + PRECISION;
     for (float tooLittle = enough / 2; enough - tooLittle > PRECISION;) {
-        const float width = (enough + tooLittle) / 2;
-        Wrap(width);
-        (_lines.size() > count ? tooLittle : enough) = width;
+        const float tried = (enough + tooLittle) / 2;
+        Wrap(tried);
+        (_lines.size() > count ? tooLittle : enough) = tried;
     }
     Wrap(enough);
+}
+
+bool TextLayout::breakBetweenClauses(float width) {
+    constexpr float LONGEST_SHARE = 0.75F;
+    if (_characters.find('\n') != std::u32string::npos) return false;
+    const float whole = _pens.back();
+    float best = std::min(width, whole * LONGEST_SHARE);
+    std::size_t place = 0;
+    for (std::size_t i = 2; i < _characters.size(); ++i) {
+        const std::size_t end = _characters[i - 1] == ' ' ? i - 1 : i;
+        const float longer = std::max(_pens[end], whole - _pens[i]);
+        if (longer > best || !mayBreakBefore(i)) continue;
+        if (ENDS_A_CLAUSE.find(_characters[end - 1]) == std::u32string_view::npos) continue;
+        best = longer;
+        place = i;
+    }
+    if (place == 0) return false;
+    _lines.clear();
+    addLine(0, place);
+    addLine(place, _characters.size());
+    return true;
 }
 
 float TextLayout::Width() const {

@@ -25,9 +25,9 @@ public:
     // A word wider than that stands alone on its line.
     void Wrap(float width);
 
-    // Narrows what `Wrap` has broken for as long as that takes no further line, so that no word is left
-    // alone.
-    void Balance();
+    // Evens out the lines that `Wrap(width)` has made, so that no word is left alone. Two lines part between
+    // clauses if they can.
+    void Balance(float width);
 
     const std::vector<Line>& Lines() const { return _lines; }
     float Width() const;
@@ -38,6 +38,7 @@ public:
     float PenAt(std::size_t index) const { return _pens[index]; }
 
 private:
+    bool breakBetweenClauses(float width);
     bool mayBreakBefore(std::size_t index) const;
     void addLine(std::size_t begin, std::size_t end);
 

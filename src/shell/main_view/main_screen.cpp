@@ -42,11 +42,11 @@ void BuildMainScreen(GameView& view, Scene& scene) {
     buildBoardLayers(view, scene);
 
     view.HudGO = &scene.Canvas.AddChild().Stretched();
-    BuildLevelBar(view, *view.HudGO);
     BuildSideButtons(view, *view.HudGO);
 
     buildPopupLayers(view, scene.Canvas);
     view.DashboardGO = &scene.Canvas.AddChild().Stretched();
+    BuildLevelBar(view, *view.DashboardGO);
     BuildDashboard(view, *view.DashboardGO);
     view.OverlayGO = &scene.Canvas.AddChild().Stretched();
     view.HoldOnMessageGO = &BuildHoldOnMessage(scene.Canvas);

@@ -38,10 +38,9 @@ constexpr Furnishing ORNAMENTS[] = {
 
     // Wide screens
     {"painting_heart", {880, 306}},
-    {"painting_star", {-945, 316}},
     {"plant_orange", {918, 92}, 0.85F},
-    {"painting_fish", {-1130, 344}},
-    {"plant_blue", {-1010, 100}, 0.9F},
+    {"painting_fish", {-1000, 342}},
+    {"plant_blue", {-1100, 100}, 0.9F},
     {"toy_box", {-1070, -240}},
     {"beach_ball", {-1060, -600}},
     {"scratching_post", {1135, 140}},

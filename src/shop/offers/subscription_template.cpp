@@ -48,7 +48,7 @@ void addPerks(GameObject& panel) {
         GameObject& tile = AddGiftTile(row, {{}, {256, 340}}, perk.Icon, perk.Tint, delay += 0.07F);
         AddLabel(tile, {{0, -18}, {220, 70}}, TextStyles::TITLE, "Subscription.Perk.Figure")
             .Fill("<Value>", [&perk] { return perk.Figure(SubscriptionPopupView::Offer()); });
-        AddLabel(tile, {{0, -106}, {232, 96}}, TextStyles::CAPTION, perk.Caption);
+        AddLabel(tile, {{0, -106}, {216, 96}}, TextStyles::CAPTION, perk.Caption);
     }
 }
 
@@ -97,8 +97,8 @@ void BuildSubscriptionPopup(GameObject& root) {
     view.NoAdsGO = &AddNoAdsMark(panel, {PERKS_X, -85});
 
     view.Submit->Object().At(PERKS_X, -215);
-    addPricedLine(panel, {{THRONE.X, -215}, {540, 130}, "Price"}, TextStyles::BODY.Sized(52),
-                  "Subscription.Price");
+    GameObject& tag = AddPill(panel, {{THRONE.X, -215}, {520, 112}}, Palette::INSET, 0).Object();
+    addPricedLine(tag, {{}, {460, 90}, "Price"}, TextStyles::FIGURE, "Subscription.Price");
     addPricedLine(panel, {{0, -365}, {1620, 120}, "Disclaimer"},
                   TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK), "Subscription.Disclaimer");
     addPageLink(panel, -340, "Privacy", "Subscription.Privacy", &AccountSettings::PrivacyPolicyLink);

@@ -18,7 +18,7 @@ struct ToastDesign {
 
 constexpr ToastDesign TOASTS[] = {
     {"SlotHint", "paw", Palette::GO, 32},
-    {"TaskHint", "tasks", Palette::GO, 28, "Toast.Task"},
+    {"TaskHint", "tasks", Palette::GO, 32, "Toast.Task"},
     {"SoftCurrencyHint", "coins", Palette::COIN},
     {"ResetCurrencyHint", "hearts", Palette::HEART},
     {"HardCurrencyHint", "crystals", Palette::CRYSTAL},

@@ -17,8 +17,8 @@ struct ToastPlace {
 
 // On the side that the other toasts leave free. A popup has its close button there, so then the toast moves
 // up beside the counters.
-constexpr ToastPlace UNDER_THE_COUNTERS{{-376, -236}, 1};
-constexpr ToastPlace BESIDE_A_POPUP{{-140, -82}, 0.72F};
+constexpr ToastPlace UNDER_THE_COUNTERS{{-382, -234}, 1};
+constexpr ToastPlace BESIDE_A_POPUP{{-138, -80}, 0.72F};
 
 }  // namespace
 

@@ -27,14 +27,14 @@ LevelUpHintView& buildLevelUpHint(GameObject& container) {
     GameObject& root = AddObject(container, {{}, {}, "LevelUpHint"}).Hidden();
     auto& view = root.Add<LevelUpHintView>();
     GameObject& plate =
-        AddPlate(root, {{}, {372, 200}, "Toast"}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
-    GameObject& medal = AddObject(plate, {{-116, -56}});
+        AddPlate(root, {{}, {360, 196}, "Toast"}, {Palette::Pale(Palette::PACKAGE, 0.62F), 44}).Object();
+    GameObject& medal = AddObject(plate, {{-108, -50}});
     AddRays(medal, {{}, {170, 170}});
-    AddImage(medal, {{}, {96, 96}}, "star");
-    AddImage(medal, {{0, -3}, {38, 38}}, "arrow_up");
+    AddImage(medal, {{}, {84, 84}}, "star");
+    AddImage(medal, {{0, -3}, {34, 34}}, "arrow_up");
     AddLabel(plate, {{0, 66}, {330, 42}}, TextStyles::CAPTION.Sized(30).Colored(Palette::SOFT_INK).OneLine(),
              "Toast.LevelUp");
-    view.Rank = &AddLabel(plate, {{0, 18}, {340, 56}, "Rank"}, TextStyles::FIGURE.Sized(44));
+    view.Rank = &AddLabel(plate, {{0, 18}, {332, 56}, "Rank"}, TextStyles::FIGURE.Sized(44));
     view.Bonus = &AddAmount(plate, {{36, -50}, {200, 58}, "Bonus"}, "crystal").Value.Between("+");
     ParticleSystem& sparkles = AddSparkleBurst(root, {{}, {320, 120}});
 

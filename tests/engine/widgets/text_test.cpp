@@ -12,10 +12,11 @@ protected:
     }
 
     // The lines, with a bar between them.
-    static std::u32string Wrapped(std::string_view text, float width) {
+    static std::u32string Wrapped(std::string_view text, float width, bool balanced = false) {
         TextLayout layout;
         layout.SetText(text, FontFace::Rounded);
         layout.Wrap(width);
+        if (balanced) layout.Balance(width);
         std::u32string lines;
         for (const TextLayout::Line& line : layout.Lines()) {
             for (std::size_t i = line.Begin; i < line.End; ++i) lines += layout.Character(i);
@@ -40,6 +41,13 @@ TEST_F(Lettering, LinesBreakWhereEachLanguageAllows) {
         {"", 5, U""},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines) << text;
+}
+
+TEST_F(Lettering, BalancedLinesAreEvenAndPartBetweenClauses) {
+    EXPECT_EQ(Wrapped("one one one one", 7, true), U"one one|one one");
+    EXPECT_EQ(Wrapped("one one: one one one one", 10, true), U"one one:|one one one one");
+    EXPECT_EQ(Wrapped("Oh, one one one one one", 11, true), U"Oh, one one|one one one");
+    EXPECT_EQ(Wrapped("欢迎回来，小猫咪", 6.5F, true), U"欢迎回来，|小猫咪");
 }
 
 TEST_F(Lettering, ATextShrinksToFitAndOwnsUpWhenItCannot) {

@@ -27,18 +27,13 @@
 
 namespace {
 
-using enum Localization::Language;
-
-// Each list ends on what a screen is opened in.
-constexpr std::pair<const char*, Localization::Language> SCREEN_LANGUAGES[] = {
-    {"ru", Russian}, {"de", German}, {"fr", French}, {"es", Spanish}, {"zh", Chinese}, {"en", English}};
 constexpr std::pair<const char*, PixelSize> SCREEN_SHAPES[] = {
     {"4x3", {1200, 900}}, {"wide", {1728, 800}}, {"16x9", {1600, 900}}};
 
 // Eight pets, some weeks in, with every prop in the room and every button on the screen.
 GameState homeInFullSwing() {
     GameState save{.SaveVersion = GameConfig::SAVE_VERSION,
-                   .Locale = English,
+                   .Locale = Localization::Language::English,
                    .TotalTimePlayed = 52'000,
                    .IsFirstRun = false,
                    .NumAppLaunces = 40,
@@ -135,7 +130,11 @@ private:
     }
 
     void sweepAway() {
-        if (Sees("GachaPopup")) Find("GachaPopup")->Object->Get<PopUpView>()->Hide();
+        if (Sees("Cancel") || Sees("SampleAd")) {
+            Back();
+            Wait(1);
+        }
+        if (Sees("GachaPopup/Submit")) Tap("GachaPopup/Submit");
         if (Model().IsShopActive) Broadcast(ShopEvents::SHOP_CLOSE);
         Model().InterstitialsPopupCounter = 0;
 
@@ -151,7 +150,7 @@ TEST_F(Screens, OfTheFirstLaunch) {
     InspectInTurn(FirstScreens());
 }
 
-TEST_F(Screens, OfTheRoomAndTheStandIns) {
+TEST_F(Screens, OfTheRoom) {
     StartInFullSwing();
     InspectInTurn(MainScreens());
 }
@@ -170,6 +169,11 @@ TEST_F(Screens, OfTheToasts) {
 
 TEST_F(Screens, OfTheTutorial) {
     InspectApart(BannerScreens);
+}
+
+TEST_F(Screens, OfTheStandIns) {
+    Logged.ExpectError("UserCancelled");
+    InspectApart(StandInScreens);
 }
 
 TEST_F(Screens, LeaveOutNoPopupAndNoToast) {

@@ -1,30 +1,20 @@
-#include "play/screens/screen_table.h"
-
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <memory>
-#include <set>
 
 #include "core/events/game_events.h"
-#include "core/events/popup_events.h"
 #include "core/events/shop_events.h"
-#include "core/events/slot_events.h"
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
+#include "engine/scene/game_object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
-#include "platform/services/social_network.h"
-#include "platform/services/store_service.h"
 #include "platform/time/uptime_clock.h"
+#include "play/screens/screen_table.h"
 #include "playtest/driver.h"
-#include "services/ads/ad_plugins_manager.h"
-#include "services/outside_services.h"
-#include "shell/localization/text_localization.h"
+#include "sandbox/sandbox.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
-#include "shell/tutorial/tutorial_view.h"
-#include "shop/screen/shop_view.h"
-#include "slots/hints/slot_hint_container_view.h"
 
 namespace {
 
@@ -33,16 +23,12 @@ using Change = std::function<void(GameModel&)>;
 constexpr int UNICORN = 25;
 constexpr double HOUR = 3600;
 
-GameView& mainView() {
-    return GameView::View();
-}
-
 ScreenEntry popup(const std::string& name, const Change& change = {}, std::string_view messageKey = {}) {
     const std::string templateName = ScreenEntry{name, {}}.ObjectName();
     return {name,
             [=](Driver& game) {
                 if (change) change(game.Model());
-                mainView().PopUpContainerView->ShowPopup(templateName, {}, messageKey);
+                GameView::View().PopUpContainerView->ShowPopup(templateName, {}, messageKey);
             },
             1.5};
 }
@@ -116,40 +102,31 @@ void addOfferPopups(ScreenTable& table) {
     table.push_back(popup("SubscriptionPopup.first", [](GameModel& m) { m.NumApplicationLaunches = 1; }));
 }
 
-void addSheets(ScreenTable& table) {
-    const auto ignore = [](const auto&...) {};
-    table.push_back(
-        {"TestSignIn", [=](Driver&) { OutsideServices::Get().Social.LogInWithReadPermissions({}, ignore); }});
-    table.push_back({"FriendPicker", [=](Driver& game) {
-                         game.Tap("TestSignIn/Confirm");
-                         game.Wait(1);
-                         OutsideServices::Get().Social.RequestFriends("Come and play!", ignore);
-                     }});
-    table.push_back({"TestPurchase", [](Driver& game) {
-                         game.Back();
-                         OutsideServices::Get().Store.InitiatePurchase("crystal_pack_1");
-                     }});
-    table.push_back({"SampleAd", [=](Driver& game) {
-                         game.Tap("TestPurchase/Confirm");
-                         game.Wait(2);
-                         mainView().RemoveAllPopups();
-                         AdPluginsManager::Instance().PlayRewardedVideo(ignore, ignore, ignore);
-                     }});
+void buyPackWithPet(Driver& game) {
+    tab("LotteryPage", ShopEvents::ENTER_LOTTERY).Open(game);
+    game.Wait(1);
+    game.Tap("PackageOffer_1/Submit");
+    game.Wait(2.5);
 }
 
-void showThreeToasts() {
-    Broadcast(GameEvents::SHOW_CURRENCY_HINT, "HardCurrencyHint", "+150");
-    Broadcast(GameEvents::SHOW_CURRENCY_HINT, "SoftCurrencyHint", "+888aa");
-    Broadcast(GameEvents::SHOW_HINT, "TaskHint");
+void turnAllCards(Driver& game) {
+    buyPackWithPet(game);
+    for (const char* card : {"Package_0", "Package_1", "Package_2"}) {
+        game.Tap(card);
+        game.Wait(2);
+        GameView::View().RemoveAllPopups();
+        game.Wait(1);
+    }
 }
 
-// A step that nothing completes by itself, with the words of any other.
-void showBanner(Driver& game, std::string_view key) {
-    game.Model().IsTutorialPassed = false;
-    game.Model().CurrentTutorialStep = TutorialSteps::Reset_ResetBtn;
-    mainView().ShowTutorial();
-    game.WaitUntil([&game] { return game.Find("Challenge").has_value(); });
-    mainView().TutorialGO->Get<TutorialView>()->ChallengeText->SetKey(key);
+void readAllDescriptions(Driver& game) {
+    tab("WikiPage", ShopEvents::ENTER_WIKI, [](GameModel& model) {
+        for (AnimalsSettingsData& animal : model.AnimalsSettings) ++animal.NumCards;
+    }).Open(game);
+    game.Wait(1);
+    for (const auto& card :
+         game.Find("WikiPage")->Object->GetInChildren<ScrollView>()->Content().GetChildren())
+        card->Find("Info")->Get<Button>()->OnClick.Invoke();
 }
 
 }  // namespace
@@ -182,7 +159,6 @@ ScreenTable PopupScreens(Driver& game) {
                   m.CloudGameState = std::make_shared<GameState>(copy);
               }),
         popup("MouseRewardPopup", [](GameModel& m) { m.Mouse.QuickCurrentRewardValue = 456e15; }),
-        popup("NewAnimalPopup", withPet(UNICORN)),
         popup("ResetPopUp", [](GameModel& m) { m.NextResetTime = 0; }),
         popup("ResetPopUp.waiting", [](GameModel& m) { m.IsSubscriptionActive = true; }),
         popup("STBFinishPopUp", [](GameModel& m) { m.ShortTimeBonusProfit = 456e15; }),
@@ -218,16 +194,18 @@ ScreenTable PopupScreens(Driver& game) {
                              "TBDPopupView",
                              "ThankYouPopup"})
         table.push_back(popup(name));
+    for (const AnimalsSettingsData& animal : game.Model().AnimalsSettings)
+        table.push_back(popup(fmt::format("NewAnimalPopup.{}", animal.Id), withPet(animal.Id)));
     addDailyPopups(table, game.Model());
     addOfferPopups(table);
 
     // Last, since it starts a new run.
-    table.push_back(popup("ResetBonusPopup"));
+    table.push_back(popup("ResetBonusPopup", withTasks(0)));
     table.back().SettlingSeconds = 1;
     return table;
 }
 
-ScreenTable ShopScreens(Driver& /*game*/) {
+ScreenTable ShopScreens(Driver& game) {
     using namespace ShopEvents;
     const ScreenEntry crystals = tab("ItemList.crystals", ENTER_HARD_SHOP);
     const ScreenEntry packs = tab("InAppList", ENTER_BUY_HARD);
@@ -246,112 +224,15 @@ ScreenTable ShopScreens(Driver& /*game*/) {
         wiki,
         scrolled(wiki, 4600),
         tab("SettingsPage", ENTER_SETTINGS),
-        {"GachaPopup", [](Driver&) { Broadcast(GameEvents::OPEN_GACHA_PACKAGE, true); }, 2.5},
-        {"GachaPopup.turned",
-         [](Driver& game) {
-             Broadcast(GameEvents::OPEN_GACHA_PACKAGE, true);
-             game.Wait(2.5);
-             for (const char* card : {"Package_0", "Package_1", "Package_2"}) {
-                 game.Tap(card);
-                 game.Wait(2);
-                 mainView().RemoveAllPopups();
-                 game.Wait(1);
-             }
-         }},
-    };
-}
-
-ScreenTable ToastScreens(Driver& game) {
-    ScreenTable table{{"TaskHint", [](Driver&) { Broadcast(GameEvents::SHOW_HINT, "TaskHint"); }}};
-    for (const char* name : {"SoftCurrencyHint", "ResetCurrencyHint", "HardCurrencyHint", "PackageHint",
-                             "PermanentMultiplierHint"})
-        table.push_back(
-            {name, [name](Driver&) { Broadcast(GameEvents::SHOW_CURRENCY_HINT, name, "+888aa"); }});
-    for (const UnitNuberBonusData& milestone : game.Model().Slots[0].UnitNumberBonuses) {
-        const std::string name = "SlotHint." + milestone.Description;
-        if (std::ranges::count(table, name, &ScreenEntry::Name) > 0) continue;
-        table.push_back(
-            {name, [milestone](Driver&) { mainView().SlotHintContainer->ShowSlotHint(UNICORN, milestone); }});
-    }
-    table.push_back({"LevelUpHint.popup", [](Driver&) {
-                         mainView().ShowDailyTasksPopup();
-                         mainView().ShowLevelUpHint();
-                         showThreeToasts();
-                     }});
-    std::set<std::string> ranks;
-    for (const auto& rank : game.Model().PlayerRanks) {
-        if (!ranks.insert(rank.Rank).second) continue;
-        table.push_back({"LevelUpHint." + rank.Rank, [key = rank.Rank](Driver& played) {
-                             played.Model().PlayerRank = key;
-                             mainView().ShowLevelUpHint();
-                         }});
-    }
-    return table;
-}
-
-ScreenTable BannerScreens(Driver& game) {
-    ScreenTable table;
-    for (const TutorialSettingsData& step : game.Model().TutorialSettings) {
-        table.push_back({fmt::format("Challenge.{:03}", step.StepId),
-                         [key = step.Description](Driver& played) { showBanner(played, key); }, 0.4});
-    }
-    table.push_back({"Challenge.toasts", [](Driver& played) {
-                         showBanner(played, "Tutorial.CallLimousine");
-                         showThreeToasts();
-                         mainView().ShowLevelUpHint();
-                     }});
-    return table;
-}
-
-ScreenTable MainScreens() {
-    ScreenTable table{
-        {"Room.full", [](Driver&) {}},
-        {"Room.edit", [](Driver& game) { game.Tap("EditButton"); }},
-        {"Room.candy_rain",
-         [](Driver& game) {
-             game.Tap("EditButton");
-             Broadcast(PopupEvents::ACTIVATE_STB);
-         },
-         7},
-        {"Room.silent",
-         [](Driver& game) {
-             game.Model().ShortTermBonusDuration = 0.1F;
-             game.Model().LongTermBonusDuration = 0.1;
-             game.Wait(2);
-             game.Tap("STBFinishPopUp/Submit");
-         },
-         7},
-        {"Room.departure", [](Driver&) { Broadcast(PopupEvents::ACTIVATE_RESET_MODE); }, 3},
-    };
-    addSheets(table);
-    return table;
-}
-
-ScreenTable FirstScreens() {
-    return {
-        {"GameName", [](Driver&) {}},
-        {"Slot_0",
-         [](Driver& game) {
-             game.Ready();
-             game.Wait(3);
-             mainView().RemoveAllPopups();
-         },
-         2},
-        {"Room.early",
-         [](Driver& game) {
-             Broadcast(SlotEvents::ACTIVATE_SLOT, 0, 0);
-             game.Model().SetSoftCurrency(12);
-         },
-         6},
-        {"Room.early_edit", [](Driver& game) { game.Tap("EditButton"); }, 4},
-        {"Dialog1", [](Driver&) { mainView().ShowStartDialog(); }},
-        {"Dialog2",
-         [](Driver& game) {
-             game.Tap(Vec2{20, 20});
-         }},
-        {"Dialog3",
-         [](Driver& game) {
-             game.Tap(Vec2{20, 20});
-         }},
+        tab("SettingsPage.signed_in", ENTER_SETTINGS,
+            [&game](GameModel&) {
+                game.Sandbox().Social.Choice = PlayerChoice::Accept;
+                Broadcast(GameEvents::LOGIN_FACEBOOK);
+                game.Wait(5);
+                GameView::View().RemoveAllPopups();
+            }),
+        {"DescriptionSide", readAllDescriptions},
+        {"GachaPopup.turned", turnAllCards},
+        {"GachaPopup", buyPackWithPet},  // last, since there is no leaving it
     };
 }

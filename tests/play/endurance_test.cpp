@@ -75,3 +75,17 @@ TEST_F(Endurance, TheMonkeyNoticesWhatIsWrong) {
                     testing::ThrowsMessage<DriverError>(testing::HasSubstr(complaint)));
     }
 }
+
+// A popup is built when it first opens and then kept, so the first minutes do add some.
+TEST_F(Endurance, LongPlayPilesNothingUp) {
+    StartWith(6, 13);
+    Autoplay(*this, 240);
+    const Census early = Census::Of(Engine());
+    Autoplay(*this, 360);
+    const Census late = Census::Of(Engine());
+
+    EXPECT_LE(late.Objects, early.Objects + 150);
+    EXPECT_LE(late.Listeners, early.Listeners + 5);
+    EXPECT_LE(late.Routines, 15);
+    EXPECT_LE(late.Tweens, 60);
+}

@@ -1,69 +1,74 @@
 #include "fuzz/record_form.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/save/game_state.h"
-#include "platform/formats/json.h"
+#include "platform/formats/format_error.h"
+#include "platform/formats/stored_type.h"
 #include "platform/system/random.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
 
-constexpr std::string_view ODD_NUMBERS[] = {"0",
-                                            "1",
-                                            "-1",
-                                            "2",
-                                            "9",
-                                            "26",
-                                            "27",
-                                            "170",
-                                            "250",
-                                            "308",
-                                            "-400",
-                                            "1000000",
-                                            "999999999",
-                                            "2147483647",
-                                            "-2147483648",
-                                            "4294967295",
-                                            "9223372036854775807",
-                                            "-9223372036854775808",
-                                            "0.5",
-                                            "1e-45",
-                                            "3e38",
-                                            "1e308",
-                                            "-1e308",
-                                            "\"NaN\"",
-                                            "\"Infinity\"",
-                                            "\"-Infinity\""};
+template <class Number>
+using Limits = std::numeric_limits<Number>;
 
-// Takes the first number or flag after a random place in the JSON text.
-void replaceAValue(std::string& json, Random& random) {
-    std::size_t colon = json.find(':', random.Int(0, static_cast<int>(json.size())));
-    while (colon != std::string::npos && std::string_view("\"[{").find(json[colon + 1]) != std::string::npos)
-        colon = json.find(':', colon + 1);
-    if (colon == std::string::npos) return;
+constexpr std::int32_t ODD_INTEGERS[] = {0, 1, -1, 2, 5, 9, 10, 26, 27, 110, 170, 200, 250, 308, -400, 1'000'000, Limits<std::int32_t>::max(), Limits<std::int32_t>::min()};
+constexpr std::int64_t ODD_EXPONENTS[] = {0, -1, 38, 308, -400, 5000, Limits<std::int32_t>::max(), Limits<std::int64_t>::max(), Limits<std::int64_t>::min()};
+constexpr double ODD_REALS[] = {0, 1, -1, 0.5, 1e-45, 1e9, 3e38, 1e308, -1e308, Limits<double>::infinity(), Limits<double>::quiet_NaN()};
+constexpr int ODD_YEARS[] = {1, 1970, 2030, 2031, 9999};
 
-    const std::size_t start = colon + 1;
-    const std::string_view other = json[start] == 't'   ? "false"
-                                   : json[start] == 'f' ? "true"
-                                                        : ODD_NUMBERS[random.Int(0, std::ssize(ODD_NUMBERS))];
-    json.replace(start, json.find_first_of(",}", start) - start, other);
-}
+// Copies a record, with one in so many of its values set to something at or beyond a limit.
+class Spoiler {
+public:
+    Spoiler(Random& random, int rarity) : _random(random), _rarity(rarity) {}
 
-// A number that its member's type cannot hold is passed over.
-GameState withOddNumbers(GameState state, Random& random) {
-    for (int changes = random.Int(1, 12); changes > 0; --changes) {
-        std::string json = Json::Write(state);
-        replaceAValue(json, random);
-        try {
-            state = Json::Read<GameState>(json);
-        } catch (const FormatError&) {
-            continue;
+    Value Copy(const Value& value, std::string_view name = {}) {
+        if (value.GetKind() == Value::Kind::Object) return copyObject(value);
+        if (value.GetKind() == Value::Kind::Array) return copyArray(value);
+        return strikes() ? spoil(value, name) : value;
+    }
+
+private:
+    bool strikes() { return _random.Int(0, _rarity) == 0; }
+
+    template <class Item, std::size_t COUNT>
+    Item anyOf(const Item (&items)[COUNT]) {
+        return items[_random.Int(0, COUNT)];
+    }
+
+    Value copyObject(const Value& object) {
+        Value copy = Value::Object();
+        for (const std::string& name : object.Names()) copy.Add(name, Copy(object[name], name));
+        return copy;
+    }
+
+    // Items may be left out or repeated.
+    Value copyArray(const Value& array) {
+        Value copy = Value::Array();
+        for (const Value& item : array.Items()) {
+            for (int times = strikes() ? _random.Int(0, 3) : 1; times > 0; --times) copy.Append(Copy(item));
+        }
+        return copy;
+    }
+
+    Value spoil(const Value& value, std::string_view name) {
+        switch (value.GetKind()) {
+            case Value::Kind::Bool: return !value.AsBool();
+            case Value::Kind::Integer: return name.ends_with("exponent") ? anyOf(ODD_EXPONENTS) : anyOf(ODD_INTEGERS);
+            case Value::Kind::Unsigned: return static_cast<std::uint32_t>(anyOf(ODD_INTEGERS));
+            case Value::Kind::Single: return static_cast<float>(anyOf(ODD_REALS));
+            case Value::Kind::Double: return anyOf(ODD_REALS);
+            case Value::Kind::Date: return DateTime::FromCivil(anyOf(ODD_YEARS), 1, 15);
+            default: return "";
         }
     }
-    return state;
-}
+
+    Random& _random;
+    int _rarity;
+};
 
 }  // namespace
 
@@ -79,7 +84,8 @@ std::size_t MutateRecord(const RecordForm& form, std::uint8_t* data, std::size_t
                          unsigned seed) {
     Random random(seed);
     const auto state = random.Int(0, 2) == 0 ? form.TryRead(AsText(data, size)) : std::nullopt;
-    const std::string bytes = state ? form.Write(withOddNumbers(*state, random)) : "";
+    Spoiler spoiler(random, 4 << random.Int(0, 5));
+    const std::string bytes = state ? form.Write(FromValue<GameState>(spoiler.Copy(ToValue(*state)))) : "";
     if (bytes.empty() || bytes.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
     return std::ranges::copy(bytes, data).out - data;
 }

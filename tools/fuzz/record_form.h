@@ -17,7 +17,7 @@ struct RecordForm {
 };
 
 // A mutation for libFuzzer. Changed bytes mostly hit a member's name, so every other time this reads the
-// record instead and sets a few of its numbers to values at or beyond their limits.
+// record instead and sets some of its values at or beyond their limits.
 std::size_t MutateRecord(const RecordForm& form, std::uint8_t* data, std::size_t size, std::size_t maxSize,
                          unsigned seed);
 

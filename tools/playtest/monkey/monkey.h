@@ -51,6 +51,7 @@ private:
     void leave();
     void switchNetwork();
     void upsetServices();
+    void playElsewhere();
     void resize();
     void restart();
 
@@ -67,4 +68,5 @@ private:
     bool _isDrawing = true;
     std::map<std::string, int> _taps;
     std::deque<std::string> _trail;
+    std::string _otherDevicesCopy;
 };

@@ -1,11 +1,18 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
+#include "core/events/game_events.h"
+#include "core/model/game_model.h"
+#include "core/save/game_state.h"
 #include "engine/scene/game_object.h"
+#include "platform/files/files.h"
+#include "platform/formats/json.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/monkey/soundness.h"
 #include "sandbox/sandbox.h"
+#include "services/sign_in/firebase_manager.h"
 
 namespace {
 
@@ -42,11 +49,11 @@ std::vector<Connection*> serversOf(Sandbox& sandbox) {
 
 Monkey::Step Monkey::drawAction() {
     static constexpr std::pair<int, Step> PER_TEN_THOUSAND[] = {
-        {5800, &Monkey::tapTarget},   {400, &Monkey::tapTwice},  {500, &Monkey::tapTwoTargets},
+        {5740, &Monkey::tapTarget},   {400, &Monkey::tapTwice},  {500, &Monkey::tapTwoTargets},
         {900, &Monkey::tapAnywhere},  {150, &Monkey::hold},      {600, &Monkey::swipe},
         {300, &Monkey::scrabble},     {200, &Monkey::turnWheel}, {450, &Monkey::pressBack},
         {400, &Monkey::wait},         {150, &Monkey::leave},     {80, &Monkey::switchNetwork},
-        {60, &Monkey::upsetServices}, {4, &Monkey::resize},      {6, &Monkey::restart}};
+        {60, &Monkey::upsetServices}, {60, &Monkey::playElsewhere}, {4, &Monkey::resize},      {6, &Monkey::restart}};
     int draw = _random.Int(0, 10'000);
     for (const auto& [share, action] : PER_TEN_THOUSAND) {
         if ((draw -= share) < 0) return action;
@@ -184,6 +191,20 @@ void Monkey::calmServices() {
         server->Delay = Connection::USUAL_DELAY;
     }
     sandbox.Store.DeclinesPayments = false;
+}
+
+// Another device, which is where this one was at the last such time, overwrites the cloud copy. The game
+// looks at the copy on signing in, so that it need not be waited for.
+void Monkey::playElsewhere() {
+    if (!Game::Exists() || !_game.Model().IsInitialized || !FirebaseManager::Instance().SignedIn()) return;
+    const auto path = _game.Sandbox().CloudStorage.PathOf(FirebaseManager::Instance().StorageRef());
+    if (!path || !FileExists(*path)) return;
+    note("> play on another device");
+    GameState state = _game.State();
+    state.DeviceID = "another device";
+    const std::string earlier = std::exchange(_otherDevicesCopy, Json::Write(state));
+    if (!earlier.empty()) WriteFileAtomically(*path, earlier, Writers::Several);
+    _game.SendEvent(GameEvents::FIREBASE_SIGNED_IN.Name);
 }
 
 void Monkey::resize() {

@@ -15,9 +15,35 @@ namespace {
 template <class Number>
 using Limits = std::numeric_limits<Number>;
 
-constexpr std::int32_t ODD_INTEGERS[] = {0, 1, -1, 2, 5, 9, 10, 26, 27, 110, 170, 200, 250, 308, -400, 1'000'000, Limits<std::int32_t>::max(), Limits<std::int32_t>::min()};
-constexpr std::int64_t ODD_EXPONENTS[] = {0, -1, 38, 308, -400, 5000, Limits<std::int32_t>::max(), Limits<std::int64_t>::max(), Limits<std::int64_t>::min()};
-constexpr double ODD_REALS[] = {0, 1, -1, 0.5, 1e-45, 1e9, 3e38, 1e308, -1e308, Limits<double>::infinity(), Limits<double>::quiet_NaN()};
+constexpr std::int32_t ODD_INTEGERS[] = {0,
+                                         1,
+                                         -1,
+                                         2,
+                                         5,
+                                         9,
+                                         10,
+                                         26,
+                                         27,
+                                         110,
+                                         170,
+                                         200,
+                                         250,
+                                         308,
+                                         -400,
+                                         1'000'000,
+                                         Limits<std::int32_t>::max(),
+                                         Limits<std::int32_t>::min()};
+constexpr std::int64_t ODD_EXPONENTS[] = {0,
+                                          -1,
+                                          38,
+                                          308,
+                                          -400,
+                                          5000,
+                                          Limits<std::int32_t>::max(),
+                                          Limits<std::int64_t>::max(),
+                                          Limits<std::int64_t>::min()};
+constexpr double ODD_REALS[] = {
+    0, 1, -1, 0.5, 1e-45, 1e9, 3e38, 1e308, -1e308, Limits<double>::infinity(), Limits<double>::quiet_NaN()};
 constexpr int ODD_YEARS[] = {1, 1970, 2030, 2031, 9999};
 
 // Copies a record, with one in so many of its values set to something at or beyond a limit.
@@ -57,7 +83,8 @@ private:
     Value spoil(const Value& value, std::string_view name) {
         switch (value.GetKind()) {
             case Value::Kind::Bool: return !value.AsBool();
-            case Value::Kind::Integer: return name.ends_with("exponent") ? anyOf(ODD_EXPONENTS) : anyOf(ODD_INTEGERS);
+            case Value::Kind::Integer:
+                return name.ends_with("exponent") ? anyOf(ODD_EXPONENTS) : anyOf(ODD_INTEGERS);
             case Value::Kind::Unsigned: return static_cast<std::uint32_t>(anyOf(ODD_INTEGERS));
             case Value::Kind::Single: return static_cast<float>(anyOf(ODD_REALS));
             case Value::Kind::Double: return anyOf(ODD_REALS);

@@ -49,11 +49,12 @@ std::vector<Connection*> serversOf(Sandbox& sandbox) {
 
 Monkey::Step Monkey::drawAction() {
     static constexpr std::pair<int, Step> PER_TEN_THOUSAND[] = {
-        {5740, &Monkey::tapTarget},   {400, &Monkey::tapTwice},  {500, &Monkey::tapTwoTargets},
-        {900, &Monkey::tapAnywhere},  {150, &Monkey::hold},      {600, &Monkey::swipe},
-        {300, &Monkey::scrabble},     {200, &Monkey::turnWheel}, {450, &Monkey::pressBack},
-        {400, &Monkey::wait},         {150, &Monkey::leave},     {80, &Monkey::switchNetwork},
-        {60, &Monkey::upsetServices}, {60, &Monkey::playElsewhere}, {4, &Monkey::resize},      {6, &Monkey::restart}};
+        {5740, &Monkey::tapTarget},   {400, &Monkey::tapTwice},     {500, &Monkey::tapTwoTargets},
+        {900, &Monkey::tapAnywhere},  {150, &Monkey::hold},         {600, &Monkey::swipe},
+        {300, &Monkey::scrabble},     {200, &Monkey::turnWheel},    {450, &Monkey::pressBack},
+        {400, &Monkey::wait},         {150, &Monkey::leave},        {80, &Monkey::switchNetwork},
+        {60, &Monkey::upsetServices}, {60, &Monkey::playElsewhere}, {4, &Monkey::resize},
+        {6, &Monkey::restart}};
     int draw = _random.Int(0, 10'000);
     for (const auto& [share, action] : PER_TEN_THOUSAND) {
         if ((draw -= share) < 0) return action;

@@ -36,18 +36,18 @@ void buildResetOfferPopup(GameObject& root) {
                                                   .Message = "Reset.Offer.Waiting",
                                                   .Submit = "Reset.Offer.Now",
                                                   .SubmitIcon = "video",
-                                                  .Size = WIDE_PANEL,
+                                                  .Size = {WIDE_PANEL.X, 960},
                                                   .Parts = PICTURE_LEFT});
     GameObject& panel = *view.Panel;
-    const Spot message{{COLUMN_X, 215}, {COLUMN_WIDTH, 250}, "MessageAdsFree"};
+    const Spot message{{COLUMN_X, 232}, {COLUMN_WIDTH, 240}, "MessageAdsFree"};
     view.Message->Object().At(message.At).Sized(message.Size);
     GameObject& free = AddObject(panel);
     AddLabel(free, message, TextStyles::BODY, "Reset.Offer.Text");
-    AddLabel(free, {{COLUMN_X, -170}, {COLUMN_WIDTH, 110}, "Note"}, TextStyles::CAPTION, "Reset.Offer.Note");
+    AddLabel(free, {{COLUMN_X, -176}, {COLUMN_WIDTH, 110}, "Note"}, TextStyles::CAPTION, "Reset.Offer.Note");
     view.MessageAdsFreeGO = &free;
-    addHeartsToCome(view, {COLUMN_X, -10});
+    addHeartsToCome(view, {COLUMN_X, 0});
 
-    view.TimeCounterGO = &AddRow(panel, {{COLUMN_X, -170}}, 16);
+    view.TimeCounterGO = &AddRow(panel, {{COLUMN_X, -176}}, 16);
     AddImage(*view.TimeCounterGO, {{}, {64, 64}}, "hourglass");
     AddLabel(*view.TimeCounterGO, {{}, {440, 60}}, TextStyles::FIGURE.Sized(38), "Reset.Offer.FreeIn");
     view.TimeCounter = &AddValue(*view.TimeCounterGO, {{}, {360, 60}, "TimeCounter"},

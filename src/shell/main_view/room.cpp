@@ -39,8 +39,8 @@ constexpr Furnishing ORNAMENTS[] = {
     // Wide screens
     {"painting_heart", {880, 306}},
     {"plant_orange", {918, 92}, 0.85F},
-    {"painting_fish", {-1000, 342}},
-    {"plant_blue", {-1100, 100}, 0.9F},
+    {"painting_fish", {-1050, 342}},
+    {"plant_blue", {-918, 92}, 0.85F},
     {"toy_box", {-1070, -240}},
     {"beach_ball", {-1060, -600}},
     {"scratching_post", {1135, 140}},

@@ -1,5 +1,6 @@
 #include "shell/tutorial/tutorial_template.h"
 
+#include "core/model/game_model.h"
 #include "engine/scene/templates.h"
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
@@ -14,6 +15,17 @@ namespace {
 
 constexpr Vec2 FINGERTIP{0.21F, 0.88F};  // in the hand's picture
 constexpr Vec2 BANNER_SIZE{760, 164};    // it fits between the shelf and the clock
+constexpr Spot UNDER_THE_COUNTERS{{0, -136}, BANNER_SIZE, "Challenge", Anchors::TOP};
+constexpr Spot OVER_THE_SHOP{{0, 200}};
+
+// The shop's tabs are where the banner usually is, so there it moves down over the cards' pictures.
+class BannerPlacer : public ViewBase<Game> {
+protected:
+    void OnUpdate(float /*deltaTime*/) override {
+        const Spot& place = Model().IsShopActive ? OVER_THE_SHOP : UNDER_THE_COUNTERS;
+        Object().Anchored(place.Anchor).At(place.At);
+    }
+};
 
 void addPointingMotions(Animator& motion, GameObject& glove, GameObject& ring) {
     motion.Add("Tap")
@@ -67,7 +79,8 @@ void addBannerMotions(Animator& motion, GameObject& plate, GameObject& adviser) 
 }
 
 GameObject& addBanner(TutorialView& view) {
-    GameObject& banner = AddObject(view.Object(), {{0, -136}, BANNER_SIZE, "Challenge", Anchors::TOP});
+    GameObject& banner = AddObject(view.Object(), UNDER_THE_COUNTERS);
+    banner.Add<BannerPlacer>();
     banner.Pivoted(Anchors::TOP).Hidden().Add<UIRatioScale>();
     GameObject& plate = AddPlate(banner, {{}, BANNER_SIZE}, {Palette::PANEL, 52}).Object();
     view.ChallengeText = &AddLabel(plate, {{68, 0}, {570, 136}, "Message"}, TextStyles::BODY.Sized(42));

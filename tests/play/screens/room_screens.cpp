@@ -84,6 +84,15 @@ ScreenTable BannerScreens(Driver& game) {
                          showThreeToasts();
                          GameView::View().ShowLevelUpHint();
                      }});
+    table.push_back({"Challenge.shop",
+                     [](Driver& played) {
+                         played.Wait(3);
+                         played.Model().IsTutorialPassed = false;
+                         played.Model().CurrentTutorialStep = TutorialSteps::ShopReset_ShopBtn;
+                         GameView::View().ShowTutorial();
+                         played.Tap("ShopButton");
+                     },
+                     3});
     return table;
 }
 

@@ -19,8 +19,10 @@ namespace {
 constexpr std::string_view PROPS[] = {"Clock", "Limousine", "ObjectHint", "Challenge", "Toast"};
 
 // What is meant to lie over what.
-constexpr std::pair<std::string_view, std::string_view> LAYERED[] = {
-    {"IdleIncomeSpeed", "SoftCurrency"}, {"Multiplier", "Jukebox"}, {"EditModeHint", "Car"}};
+constexpr std::pair<std::string_view, std::string_view> LAYERED[] = {{"IdleIncomeSpeed", "SoftCurrency"},
+                                                                     {"Multiplier", "Jukebox"},
+                                                                     {"EditModeHint", "Car"},
+                                                                     {"Challenge", "ItemList"}};
 
 // Touch areas and line boxes are a little larger than what is drawn in them.
 constexpr float GRAZE_UNITS = 8;

@@ -7,6 +7,10 @@
 
 namespace {
 
+// What is on the screen together should share a page, or each change of page costs a draw call.
+constexpr int PAGE_SIDE = 4096;
+constexpr std::int64_t PAGE_BUDGET = 3;
+
 Rect uvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
         return Vec2{static_cast<float>(column) / static_cast<float>(texture.Width),
@@ -18,7 +22,7 @@ Rect uvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
 }  // namespace
 
 Region Atlas::Add(const Bitmap& pixels) {
-    if (std::max(pixels.Width, pixels.Height) > _pageSize / 2) {
+    if (std::max(pixels.Width, pixels.Height) > PAGE_SIDE / 2) {
         const TextureId own = createTexture({pixels.Width, pixels.Height});
         _renderer.Upload(own, 0, 0, pixels);
         return {own, {{0, 0}, {1, 1}}};
@@ -30,7 +34,7 @@ Region Atlas::Add(const Bitmap& pixels) {
     const int left = shelf.Used;
     shelf.Used += size.Width;
     _renderer.Upload(shelf.Texture, left, shelf.Top, bordered);
-    return {shelf.Texture, uvInside(left, shelf.Top, bordered, {_pageSize, _pageSize})};
+    return {shelf.Texture, uvInside(left, shelf.Top, bordered, {PAGE_SIDE, PAGE_SIDE})};
 }
 
 Region Atlas::White() {
@@ -44,21 +48,20 @@ void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     if (_texelsOfOneFrame == 0) _texelsOfOneFrame = _texels;
 
     // The second term keeps a screen that needs more than the budget from starting afresh every frame.
-    const std::int64_t budget = std::max(std::int64_t{3} * _pageSize * _pageSize, 2 * _texelsOfOneFrame);
+    const std::int64_t budget = std::max(PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, 2 * _texelsOfOneFrame);
     if (std::exchange(_screen, screen) != screen || _texels > budget) clear();
-    _pageSize = screen.Width > 1700 ? 4096 : 2048;
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     for (Shelf& shelf : _shelves) {
         const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= _pageSize) return shelf;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE) return shelf;
     }
     const int height = (size.Height + 7) / 8 * 8;
-    const int top = _shelves.empty() ? _pageSize : _shelves.back().Top + _shelves.back().Height;
-    if (top + height <= _pageSize)
+    const int top = _shelves.empty() ? PAGE_SIDE : _shelves.back().Top + _shelves.back().Height;
+    if (top + height <= PAGE_SIDE)
         return _shelves.emplace_back(Shelf{_shelves.back().Texture, top, height, 0});
-    return _shelves.emplace_back(Shelf{createTexture({_pageSize, _pageSize}), 0, height, 0});
+    return _shelves.emplace_back(Shelf{createTexture({PAGE_SIDE, PAGE_SIDE}), 0, height, 0});
 }
 
 TextureId Atlas::createTexture(PixelSize size) {

@@ -53,7 +53,6 @@ private:
     std::optional<Region> _white;
     PixelSize _screen;
     bool _isStretching = false;
-    int _pageSize = 2048;
     int _generation = 1;
     std::int64_t _texels = 0;
     std::int64_t _texelsOfOneFrame = 0;

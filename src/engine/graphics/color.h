@@ -26,6 +26,7 @@ struct Color {
 
     constexpr Rgba Bytes() const {
         const auto byte = [](float part) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
             return static_cast<std::uint8_t>(std::clamp(part, 0.F, 1.F) * 255 + 0.5F);
         };
         return {byte(R), byte(G), byte(B), byte(A)};

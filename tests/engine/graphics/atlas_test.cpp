@@ -11,7 +11,7 @@ using Packing = EngineTest;
 TEST_F(Packing, RegionsNeverOverlapAndSpillOntoFurtherPages) {
     std::vector<Region> regions;
     for (int i = 0; i < 40; ++i) {
-        const Region added = Engine.Atlas().Add(Bitmap(50 + i * 137 % 700, 50 + i * 211 % 600));
+        const Region added = Engine.Atlas().Add(Bitmap(100 + i * 274 % 1400, 100 + i * 422 % 1200));
         EXPECT_EQ(added.Uv.Intersection({{0, 0}, {1, 1}}), added.Uv);
         for (const Region& other : regions) {
             EXPECT_TRUE(other.Texture != added.Texture || other.Uv.Intersection(added.Uv).IsEmpty());
@@ -31,7 +31,7 @@ TEST_F(Packing, TheScreenLooksTheSameAfterTheAtlasHasStartedAfresh) {
     const int generation = Engine.Atlas().Generation();
 
     Engine.BuildDrawList();
-    for (int i = 0; i < 3; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));
+    for (int i = 0; i < 3; ++i) Engine.Atlas().Add(Bitmap(4000, 4000));
     EXPECT_TRUE(Engine.Screenshot().Pixels == before.Pixels);
     Engine.BuildDrawList();
     EXPECT_EQ(Engine.Atlas().Generation(), generation + 1);

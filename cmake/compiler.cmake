@@ -10,7 +10,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 sees overlaps in std::string that are not there (its bug 105329).
     add_compile_options(-Wno-restrict)
-    # In a unity build it takes every source file for a header, where file-local base classes would be wrong.
+    # In a batch of files it takes every source file for a header, where file-local base classes would be wrong.
     add_compile_options(-Wno-subobject-linkage)
 endif()
 if(ZUMMERBY_WERROR)

@@ -1,4 +1,4 @@
-option(ZUMMERBY_UNITY "Compile the files of each folder as one unit" ON)
+option(ZUMMERBY_BATCHED "Compile the files of each folder as one unit" ON)
 
 # Adds every source file below the given folders, except a main.cpp, to a target.
 #
@@ -16,5 +16,5 @@ function(target_source_folders target)
             set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
         endforeach()
     endforeach()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZUMMERBY_UNITY} UNITY_BUILD_MODE GROUP)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZUMMERBY_BATCHED} UNITY_BUILD_MODE GROUP)
 endfunction()

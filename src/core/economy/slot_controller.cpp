@@ -37,6 +37,7 @@ void SlotController::OnNotification(const Notification& notification) {
     notification.On(Notices::UPDATE_SLOTS_PROGRESS,
                     [this](TimeSpan span, bool idleState) { updateSlotsProgress(span, idleState); });
     notification.On(Notices::RESET_SLOT, [this](int slotId) { onResetSlot(slotId); });
+    notification.On(Notices::ADD_UNIT, [this](int slotId) { addUnit(slotId); });
 }
 
 void SlotController::onResetSlot(int slotId) {

@@ -2,6 +2,7 @@
 
 #include "core/economy_test.h"
 #include "core/events/analytics_events.h"
+#include "core/events/notices.h"
 #include "core/events/popup_events.h"
 #include "core/events/slot_events.h"
 
@@ -42,6 +43,17 @@ TEST_F(PurchasesTest, EachModeBuysWhatTheCoinsReach) {
         EXPECT_NEAR(Coins(), row.CoinsAfter, 1e-9);
         EXPECT_EQ(announced - announcedBefore, row.UnitsAfter > row.Units ? 1 : 0);
     }
+}
+
+// The notice buys as the edit button does, in the mode in force.
+TEST_F(PurchasesTest, TheAddUnitNoticeBuysLikeTheEditButton) {
+    SlotModel& slot = FillSlot(0, 1, true);
+    Model().SetSoftCurrency(100);
+    Broadcast(SlotEvents::EDIT_MULTIPLIER_CHANGED, EditMultiplierMode::ten);
+
+    GameController::Notify(Notices::ADD_UNIT, 0);
+    EXPECT_EQ(slot.NumUnits, 11);
+    EXPECT_NEAR(Coins(), 31, 1e-9);
 }
 
 TEST_F(PurchasesTest, EveryMilestoneCrossedAppliesOnceAndInOrder) {

@@ -1,6 +1,9 @@
 #include "app/game_scene.h"
 
 #include "core/controller/game_controller.h"
+#include "core/dormant/event_processor.h"
+#include "core/dormant/fps_display.h"
+#include "core/dormant/player_model.h"
 #include "core/economy/slot_controller.h"
 #include "core/game.h"
 #include "core/model/game_model.h"
@@ -79,5 +82,12 @@ void BuildGameScene(Scene& scene) {
     controllers.Add<DailyTasksController>();
     controllers.Add<AnalyticsController>();
 
-    game.Model = &root.AddChild("Model").Add<GameModel>();
+    // They ship with the game and stay idle: a queue for work from other threads, a frame counter that
+    // hides itself, and the player's standing as a model of its own, which `GameModel` keeps instead.
+    controllers.Add<EventProcessor>();
+    scene.Canvas.AddChild("FPSDisplay").Add<FPSDisplay>();
+
+    GameObject& models = root.AddChild("Model");
+    models.Add<PlayerModel>();
+    game.Model = &models.Add<GameModel>();
 }

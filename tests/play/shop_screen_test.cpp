@@ -1,3 +1,4 @@
+#include "core/balance/shop_item_types.h"
 #include "play/shop_test.h"
 #include "shell/localization/localization_manager.h"
 #include "shop/items/shop_item_look.h"
@@ -98,6 +99,17 @@ TEST_F(ShopScreenTest, CaptionsShowTheItemsNumbers) {
         item.ResetMultiplier = factor;
         EXPECT_EQ(ItemCaption("<ResetBoostPercent>", item, Model()), percent);
     }
+}
+
+TEST_F(ShopScreenTest, ThePermanentBonusShowsWhatOneMorePurchaseMakesOfIt) {
+    ShopBonusesData& item = *std::ranges::find(Model().ShopBonusesList, ShopItemTypes::ALL_PROFITS_PERMANENT,
+                                               &ShopBonusesData::Type);
+    item.ProfitMultiplier = 2;
+    Model().PermanentBonusMultiplier = 4;
+    OpenShop("HardShopTab");
+    const std::string card = "ShopItem_" + std::to_string(item.Id);
+    EXPECT_EQ(TextOf(card + "/PrevValue"), "4x");
+    EXPECT_EQ(TextOf(card + "/NextValue"), "6x");
 }
 
 TEST_F(ShopScreenTest, TextsFitInEveryLanguage) {

@@ -5,9 +5,8 @@
 #include "shell/widgets/value_text.h"
 
 void MoneyBoostAllIconView::OnUpdate(float /*deltaTime*/) {
-    constexpr float BOOST = 3;
     const float multiplier = Model().PermanentBonusMultiplier;
     TagGO->SetActive(multiplier > 1);
     PrevValue->SetDecimal(multiplier);
-    NextValue->SetDecimal(multiplier + BOOST);
+    NextValue->SetDecimal(multiplier + Boost);
 }

@@ -11,6 +11,9 @@ public:
     ValueText* PrevValue = nullptr;
     ValueText* NextValue = nullptr;
 
+    // What one more purchase adds.
+    float Boost = 0;
+
 protected:
     void OnUpdate(float deltaTime) override;
 };

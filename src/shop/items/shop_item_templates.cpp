@@ -12,7 +12,7 @@ namespace {
 
 constexpr TextStyle TAG_STYLE = TextStyles::FIGURE.Sized(42);
 
-GameObject& addMoneyBoostTag(GameObject& window) {
+MoneyBoostAllIconView& addMoneyBoostTag(GameObject& window) {
     auto& view = AddObject(window, {{}, {}, "MoneyBoostAll", Anchors::BOTTOM}).Add<MoneyBoostAllIconView>();
     view.TagGO = &AddPill(view.Object(), {{}, {320, ShopLayout::TAG.Size.Y}}).Object().Hidden();
     GameObject& row = AddRow(*view.TagGO, {}, 12);
@@ -20,7 +20,7 @@ GameObject& addMoneyBoostTag(GameObject& window) {
     AddImage(row, {{}, {44, 44}, "Arrow"}, "arrow_right");
     view.NextValue =
         &AddValue(row, {{}, {110, 50}, "NextValue"}, TAG_STYLE.Colored(Palette::GO_SHADE)).Between({}, "x");
-    return view.Object();
+    return view;
 }
 
 void addItemPictures(ShopItemView& view, GameObject& window, Color color) {
@@ -32,7 +32,7 @@ void addItemPictures(ShopItemView& view, GameObject& window, Color color) {
 
     GameObject& tag = AddPill(window, ShopLayout::TAG).Object();
     view.Tag = &AddValue(tag, {{}, {190, 50}}, TAG_STYLE);
-    view.MoneyBoostAllGO = &addMoneyBoostTag(window);
+    view.MoneyBoostAll = &addMoneyBoostTag(window);
 }
 
 void buildItemCard(GameObject& root, Color color) {

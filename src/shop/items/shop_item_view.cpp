@@ -5,6 +5,7 @@
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
 #include "core/numbers/double_to_string.h"
+#include "shop/items/money_boost_all_icon_view.h"
 #include "shop/items/shop_item_look.h"
 #include "shop/screen/shop_card.h"
 
@@ -44,7 +45,8 @@ void ShopItemView::RemoveFromList() {
 void ShopItemView::showPictures() {
     const GameModel& model = Model();
     Icon->SetPicture(ItemIcon(_item.Type));
-    MoneyBoostAllGO->SetActive(_item.Type == ShopItemTypes::ALL_PROFITS_PERMANENT);
+    MoneyBoostAll->Object().SetActive(_item.Type == ShopItemTypes::ALL_PROFITS_PERMANENT);
+    MoneyBoostAll->Boost = _item.ProfitMultiplier;
 
     const std::string figure = ItemFigure(_item);
     Tag->SetText(figure);

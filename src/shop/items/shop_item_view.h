@@ -7,6 +7,7 @@
 
 class Button;
 class Image;
+class MoneyBoostAllIconView;
 class ValueText;
 namespace Localization {
 class TextLocalization;
@@ -32,7 +33,7 @@ public:
     Image* Icon = nullptr;
     Image* Pet = nullptr;
     ValueText* Tag = nullptr;
-    GameObject* MoneyBoostAllGO = nullptr;
+    MoneyBoostAllIconView* MoneyBoostAll = nullptr;
     Localization::TextLocalization* Caption = nullptr;
     Image* PriceIcon = nullptr;
     ValueText* Price = nullptr;

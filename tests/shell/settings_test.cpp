@@ -1,10 +1,15 @@
 #include "platform/files/settings.h"
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
+#include "core/utility.h"
+#include "engine/widgets/text.h"
 #include "platform/host/headless_host.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/kit/elements.h"
+#include "shell/kit/look.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/shell_test.h"
+#include "shell/widgets/value_text.h"
 
 namespace {
 
@@ -52,6 +57,18 @@ TEST_F(SettingsPage, AChosenLanguageShowsAtOnceAndIsKeptInTheSettingsAndTheSave)
     EXPECT_EQ(Localize("Settings.Language"), "Settings.Language");
     Ready();
     EXPECT_EQ(Localize("Settings.Language"), "Sprache");
+}
+
+TEST_F(SettingsPage, ATimeOnScreenTakesTheNewLanguagesUnitsAtOnce) {
+    StartPastTutorial();
+    ValueText& timer = AddValue(*View().HudGO, {{0, 0}, {600, 80}, "Timer"}, TextStyles::FIGURE);
+    constexpr double SECONDS = 3 * 3600 + 43 * 60 + 3;
+    timer.SetTime(SECONDS);
+    const std::string english = timer.Widget().Value();
+    LocalizationManager::Instance().SetCurrentLocalization(Language::Russian);
+    timer.SetTime(SECONDS);
+    EXPECT_NE(timer.Widget().Value(), english);
+    EXPECT_EQ(timer.Widget().Value(), Utility::SecondsToString(SECONDS));
 }
 
 TEST_F(SettingsPage, KeysShowForAMissingTextAndForADeveloperWhoAsks) {

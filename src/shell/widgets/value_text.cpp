@@ -6,6 +6,15 @@
 #include "core/numbers/decimal.h"
 #include "core/utility.h"
 #include "engine/widgets/text.h"
+#include "shell/localization/localization_manager.h"
+
+void ValueText::OnCreate() {
+    using Localization::LocalizationManager;
+    if (!LocalizationManager::Exists()) return;
+    LocalizationManager::Instance().OnChangeLocale.Add(*this, [this] {
+        if (std::holds_alternative<double>(_shown)) _shown = {};
+    });
+}
 
 template <class T>
 bool ValueText::changesTo(T value) {

@@ -27,6 +27,9 @@ public:
     Text& Widget() const { return _text; }
 
 private:
+    // A time's units are words of the current language.
+    void OnCreate() override;
+
     template <class T>
     bool changesTo(T value);
     void show(std::string_view figure);

@@ -5,6 +5,8 @@
 // The HUD's way into the shop. Its badge says that the coins would pay for an item.
 class ShopButtonView : public SlidingView {
 public:
+    ShopButtonView() : SlidingView("ShowUpShopBtn", "ExitShopBtn") {}
+
     GameObject* ShopCounter = nullptr;
 
 protected:

@@ -1,6 +1,5 @@
 #include "shell/hud/dashboard.h"
 
-#include "engine/motion/animator.h"
 #include "shell/hud/button_column.h"
 #include "shell/hud/hud_button.h"
 #include "shell/main_view/game_view.h"
@@ -101,14 +100,13 @@ void BuildSideButtons(GameView& view, GameObject& parent) {
         &AddHudButton(parent, {onLeft(670, "InviteFriendsButton"), Faces::CREAM, "friends"});
 
     view.EditButton = &addEditButton(parent);
-    view.ShopButton = &AddHudButton(parent, {onRight(290, "ShopButton"), Faces::BLUE, "shop"});
+    view.ShopButton = &AddHudButton(
+        parent, {onRight(290, "ShopButton"), Faces::BLUE, "shop", "ShowUpShopBtn", "ExitShopBtn"});
     view.GachaButton = &AddHudButton(parent, {onRight(460, "GachaButton"), Faces::CREAM, "package"});
     view.ShortTermBonusButton = &AddHudButton(parent, {onRight(-272, "ShortTermBonusButton"), Faces::YELLOW,
                                                        "lollipop", "ShortTermShowUp", "ShortTermExit"});
     view.SubscriptionButton =
         &AddHudButton(parent, {onRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
 
-    GameObject& shop = view.ShopButton->Object();
-    SlideOut(shop.Get<Animator>()->Add("ExitShopBtn"), shop, {2 * SIDE_BUTTON.X, 0});
     stackSideButtons(view, parent);
 }

@@ -1,8 +1,11 @@
 #include "shell/hud/dashboard.h"
 
+#include <initializer_list>
+
 #include "shell/hud/button_column.h"
 #include "shell/hud/hud_button.h"
 #include "shell/main_view/game_view.h"
+#include "shell/widgets/placement.h"
 #include "shell/widgets/switch.h"
 
 namespace {
@@ -59,6 +62,15 @@ void stackSideButtons(GameView& view, GameObject& parent) {
     parent.Add<ButtonColumn>().Add(*view.ShopButton, PITCH).Add(*view.GachaButton, PITCH);
 }
 
+// A notched phone would move these off its unsafe edges, starting from here; a window has none.
+void noteInsetOrigins(const GameView& view, GameObject& parent) {
+    const std::initializer_list<const Button*> buttons{
+        view.ShortTermBonusButton, view.ResetButton,       view.EditButton,       view.GachaButton,
+        view.ShopButton,           view.DailyRewardButton, view.DailyTasksButton, view.SubscriptionButton};
+    auto& insets = parent.Add<UIIPhoneXInsets>();
+    for (const Button* button : buttons) insets.Containers.push_back(&button->Object());
+}
+
 }  // namespace
 
 void BuildDashboard(GameView& view, GameObject& parent) {
@@ -109,4 +121,5 @@ void BuildSideButtons(GameView& view, GameObject& parent) {
         &AddHudButton(parent, {onRight(-98, "SubscriptionButton"), Faces::PURPLE, "crown"});
 
     stackSideButtons(view, parent);
+    noteInsetOrigins(view, parent);
 }

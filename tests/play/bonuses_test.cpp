@@ -97,6 +97,8 @@ TEST_F(CandyRainTest, MultipliesWhatWaitsAndTakesBackWhatWasNotCollected) {
     EXPECT_EQ(TextOf("CandyRainHint/TimeCounter"), "30 s");
     EXPECT_EQ(Music(), Music::SHORT_TERM_BONUS);
     EXPECT_FALSE(Sees("SoftCurrency"));
+    Wait(3);  // for the next ad
+    EXPECT_TRUE(Sees("LongTermBonusButton")) << "the jukebox's corner stays";
 
     SendEvent("activate.short.term.bonus.ads.free");
     EXPECT_EQ(Waiting(0), 400) << "a second start changes nothing";

@@ -11,9 +11,12 @@
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/value_text.h"
 
+// Unlike the side buttons, it stays through the candy rain, which leaves the jukebox's corner free.
 bool LongTermBonusCounterView::isWanted() const {
     const GameModel& model = Model();
-    return model.CurrentTutorialStep >= TutorialSteps::ShopSoft_SoftItem && isScreenFree() &&
+    const bool isFree = !(model.IsPopupDisplayed || model.IsShopActive || model.IsEditModeActive ||
+                          model.IsResetSlotsModeActive);
+    return model.CurrentTutorialStep >= TutorialSteps::ShopSoft_SoftItem && isFree &&
            (model.IslongTermBonusActive || !model.IsTutorialPassed ||
             AdPluginsManager::Instance().IsRewardedReady());
 }

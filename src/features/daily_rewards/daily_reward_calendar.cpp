@@ -48,14 +48,16 @@ std::vector<int> animalsByCards(const GameModel& model) {
     return ids;
 }
 
-// The later the week, the fewer cards the player has of its animal.
+// The later the week, the fewer cards the player has of its animal: the last week brings the animal with the
+// fewest.
 int chooseCellAnimal(const GameModel& model, const DailyRewardBonus& bonus, int cell) {
     using DailyRewardsConfig::REWARDS_PER_WEEK;
     if (bonus.GiftAnimalId != NO_ANIMAL) return bonus.GiftAnimalId;
 
     const std::vector<int> ids = animalsByCards(model);
     const int last = static_cast<int>(ids.size()) - 1;
-    const int index = std::max(last / REWARDS_PER_WEEK - cell / REWARDS_PER_WEEK, 0);
+    const int lastWeek = (static_cast<int>(model.DailyRewardTable.size()) - 1) / REWARDS_PER_WEEK;
+    const int index = std::clamp(lastWeek - cell / REWARDS_PER_WEEK, 0, last);
     const bool wouldSellAGift = bonus.AnimalOffer && isGiftOfAnyCell(model, ids[index]);
     return ids[wouldSellAGift ? std::min(index + 1, last) : index];
 }

@@ -116,16 +116,16 @@ TEST_F(DailyRewardsTest, AGiftAnimalReplacesItsRowUntilItIsOwned) {
 }
 
 TEST_F(DailyRewardsTest, CellsKeepTheirAnimalButTheOfferLooksForOneThatIsNeitherOwnedNorAGift) {
-    // Of 27 animals, the second week takes the one with the fourth fewest cards, and the last week the
-    // second.
-    EXPECT_EQ(ResolveDailyReward(Model(), 8).AnimalData, &Animal(12));
-    EXPECT_EQ(ResolveDailyReward(Model(), 23).AnimalData, &Animal(10));
+    // Of four weeks, the second takes the animal with the third fewest cards and the last the one with the
+    // fewest, which the offer passes over while another day gives it away.
+    EXPECT_EQ(ResolveDailyReward(Model(), 8).AnimalData, &Animal(11));
+    EXPECT_EQ(ResolveDailyReward(Model(), 19).AnimalData, &Animal(9));
+    EXPECT_EQ(ResolveDailyReward(Model(), 23).AnimalData, &Animal(10)) << "9 is the gift of day 6";
 
-    Animal(10).NumCards = Animal(12).NumCards = 4;
-    Model().DailyRewardTable[11].GiftAnimalId = 11;
-    EXPECT_EQ(ResolveDailyReward(Model(), 8).AnimalData, &Animal(12));
+    Animal(10).NumCards = Animal(11).NumCards = 4;
+    EXPECT_EQ(ResolveDailyReward(Model(), 8).AnimalData, &Animal(11));
     EXPECT_TRUE(ResolveDailyReward(Model(), 23).AnimalOffer);
-    EXPECT_EQ(Model().DailyRewardOfferAnimalId, 13);
+    EXPECT_EQ(Model().DailyRewardOfferAnimalId, 12);
 
     for (AnimalsSettingsData& animal : Model().AnimalsSettings) animal.NumCards = 4;
     EXPECT_FALSE(ResolveDailyReward(Model(), 23).AnimalOffer);

@@ -92,7 +92,8 @@ StoredType StoredType::OfRecord(const char* name, bool isPublic, std::string_vie
 }
 
 void StoredType::Fill(void* object, const Value& value) const {
-    const bool canBeAbsent = Is == Kind::Text || Is == Kind::Record || Element != nullptr;
+    const bool canBeAbsent = Is == Kind::Text || Is == Kind::Record || Is == Kind::List ||
+                             Is == Kind::Array || Is == Kind::Optional;
     if (value.IsNull() && canBeAbsent) return Reset(object);
 
     switch (Is) {

@@ -27,6 +27,8 @@ protected:
     GameObject& Listener(
         const std::string& name, const std::function<void(int)>& then = [](int) {}) {
         GameObject& owner = Canvas().AddChild();
+        // The analyser loses the copy of `then` in the broadcaster; LeakSanitizer finds none.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         Engine.Events().AddListener(SCORED, owner, [this, name, then](int points) {
             Heard.Note(name + std::to_string(points));
             then(points);

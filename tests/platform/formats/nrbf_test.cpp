@@ -103,10 +103,10 @@ TEST(Nrbf, ReadsWhatOtherWritersMayProduce) {
 TEST(Nrbf, RefusesHostileStreams) {
     std::string nested;
     std::string doubling = "09 #10 ";
-    for (int id = 10; id < 5000; ++id) nested += "01 #" + std::to_string(id) + " #1 ";
+    for (int id = 10; id < 5000; ++id) nested.append("01 #").append(std::to_string(id)).append(" #1 ");
     for (int id = 10; id < 38; ++id) {
         const std::string next = " 09 #" + std::to_string(id + 1);
-        doubling += " 10 #" + std::to_string(id) + " #2" + next + next;
+        doubling.append(" 10 #").append(std::to_string(id)).append(" #2").append(next).append(next);
     }
     const std::pair<std::string, const char*> cases[] = {
         {"09 #1", "cyclic"},

@@ -23,6 +23,7 @@ protected:
         Drawing.Upload(batch.Texture, 0, 0, texture);
         const Bitmap picture = Drawing.Capture({Quads, {&batch, 1}}, {8, 8});
         std::vector<int> reds;
+        reds.reserve(picture.Width);
         for (int x = 0; x < picture.Width; ++x) reds.push_back(picture.At(x, y).R);
         return reds;
     }

@@ -80,7 +80,8 @@ private:
 std::string called(const Piece& piece) {
     std::string path;
     for (const GameObject* object = piece.Object; object->Parent()->Parent(); object = object->Parent()) {
-        if (!object->Name.empty()) path = path.empty() ? object->Name : object->Name + "/" + path;
+        if (!object->Name.empty())
+            path = path.empty() ? object->Name : fmt::format("{}/{}", object->Name, path);
     }
     return piece.Words ? fmt::format("{} \"{}\"", path, piece.Words->Value()) : path;
 }

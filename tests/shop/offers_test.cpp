@@ -188,6 +188,7 @@ TEST_F(SubscriptionTest, ItIsOfferedAtTheFirstLaunchOnlyAndOnceTheGameIsOnScreen
     EXPECT_TRUE(Model().IsInitialized);
     EXPECT_EQ(TextOf("SubscriptionPopup/Price"), "$4.99 a week");
     EXPECT_EQ(TextOf("SubscriptionPopup/Submit"), "Try it now");
+    EXPECT_FALSE(Sees("SubscriptionPopup/Privacy") || Sees("SubscriptionPopup/Terms")) << "no page is set up";
     Wait(0.5);
     Tap(Vec2{10, 400});
     EXPECT_TRUE(Sees("SubscriptionPopup"));

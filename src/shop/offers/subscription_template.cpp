@@ -68,6 +68,8 @@ void addPricedLine(GameObject& panel, const Spot& spot, const TextStyle& style, 
 
 void addPageLink(GameObject& panel, float x, std::string_view name, std::string_view key,
                  std::string AccountSettings::*link) {
+    // A page that has not been set up is not offered.
+    if ((OutsideServices::Accounts().*link).empty()) return;
     const PlainButton<> button = AddPlainButton(panel, {{x, -470}, {640, 70}, name}, {});
     AddLabel(button.Face, {{}, {620, 60}}, TextStyles::CAPTION.Colored(Palette::CRYSTAL_SHADE).OneLine(),
              key);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/events/analytics_events.h"
+#include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
 #include "engine/widgets/button.h"
@@ -19,6 +20,12 @@ void InviteFriendsPopupView::ShowMessage() {
     TmpFriendsNumber->SetInteger(Model().FriendsInvitedNum);
     showBoost();
     show();
+}
+
+// Invitations still on their way were sent for the player who has just left.
+void InviteFriendsPopupView::OnStart() {
+    PopUpView::OnStart();
+    Listen(GameEvents::FACEBOOK_LOGGED_OUT, [this] { _answers.Drop(); });
 }
 
 void InviteFriendsPopupView::OnUpdate(float deltaTime) {

@@ -26,6 +26,7 @@ public:
     Button* BtnDouble = nullptr;
 
 protected:
+    void OnStart() override;
     void OnUpdate(float deltaTime) override;
     void onSubmitPressed() override;
 

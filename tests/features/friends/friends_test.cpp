@@ -56,4 +56,15 @@ TEST_F(FriendsTest, ACancelledOrFailedInvitationCountsNobody) {
     }
 }
 
+// The answer would be about a player who has gone, and the social network no longer knows who asked.
+TEST_F(FriendsTest, InvitationsOnTheirWayAtALogoutAreForgotten) {
+    OpenInvitations();
+    Sandbox().Social.Choice = PlayerChoice::Accept;
+    Sandbox().Social.Server.Delay = 3;
+    Tap("InviteFriendsPopup/Submit");
+    Broadcast(GameEvents::LOGOUT_FACEBOOK);
+    Wait(4);
+    EXPECT_EQ(Model().FriendsInvitedNum, 0);
+}
+
 }  // namespace

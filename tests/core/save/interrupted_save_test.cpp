@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -42,6 +43,18 @@ protected:
         return saves;
     }
 
+    // How long one round of saving both files takes on this disk, so that a kill can fall anywhere in one.
+    static useconds_t TimeOneRound(GameModel& model) {
+        constexpr int ROUNDS = 5;
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < ROUNDS; ++round) {
+            GameStateManager::SaveGame(model);
+            GameStateManager::SaveGameBackup(model);
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration_cast<std::chrono::microseconds>(took / ROUNDS).count() + 1;
+    }
+
     std::ptrdiff_t CountFiles() const {
         return std::distance(std::filesystem::directory_iterator(Data.Path()), {});
     }
@@ -51,10 +64,12 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheLastSaveOrTheNewOneAndNoGrowing
     constexpr int KILLS = 40;
     GameModel& model = Load(NewGame());
     const auto files = CountFiles();
+    const useconds_t round = TimeOneRound(model);
     std::minstd_rand moments(testing::UnitTest::GetInstance()->random_seed());
 
+    // The first save is done when the clock starts, so a kill falls in the backup's write or the next save's.
     for (int kill = 0; kill < KILLS; ++kill) {
-        const int finished = model.GachaPackages + KillWhileSaving(model, moments() % 8000);
+        const int finished = model.GachaPackages + KillWhileSaving(model, moments() % round);
         EXPECT_GE(StoredIn(BACKUP).Packages, finished - 1);
         GameStateManager::LoadGame(model);
         ASSERT_THAT(model.GachaPackages, testing::AnyOf(finished, finished + 1));

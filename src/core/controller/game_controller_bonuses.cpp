@@ -79,8 +79,11 @@ Routine GameController::playLTBSound() {
     if (audio.CurrentAmbientSound() == tune) returnToMainMusic();
 }
 
+// A prestige takes every coin away, so a candy rain whose ad ends during one has nothing to multiply, and
+// would stay on the screen of the new run.
 void GameController::activateSTB() {
     GameModel& model = Model();
+    if (model.IsResetSlotsModeActive) return;
     View().RemoveAllPopups();
     View().ShowUI();
     if (model.ShortTermBonusDuration == 0) beginShortTimeBonus();

@@ -109,6 +109,21 @@ TEST_F(PrestigeTest, APopupDuringTheDepartureLeavesTheOtherAnimalsToBeSentAway) 
     EXPECT_TRUE(SeesSoon("StartResetPopUp/Submit"));
 }
 
+// Its ad was begun before the limousine came, and its reward arrives in the middle of the prestige.
+TEST_F(PrestigeTest, ACandyRainBegunDuringItLeavesNothingBehindOnTheNewRun) {
+    Model().ShortTermBonusDuration = 0;
+    Begin();
+    SendEvent("activate.short.term.bonus.ads.free");
+    Wait(1);
+    EXPECT_FALSE(Sees("CandyRain"));
+    SendAway();
+    Tap("StartResetPopUp/Submit");
+    SendEvent("reset.complete");
+    AwaitNewRun();
+    EXPECT_FALSE(Sees("CandyRain"));
+    EXPECT_FALSE(Model().IsShortTermBonusActive);
+}
+
 TEST_F(PrestigeTest, ASecondOneWithinADayTakesAnAd) {
     Model().CurrentResetNumber = 1;
     Model().NextResetTime = 7200;

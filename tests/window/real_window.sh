@@ -98,11 +98,15 @@ insist collect has_passed_step 10
 rm -f "$data"/*.state
 kill -TERM "$game"
 expect_clean_exit first
+ls "$data"/*.state >/dev/null 2>&1 || fail 'nothing was saved on SIGTERM'
 [ "$(tr -d '\0' <"$work/heard.wav" | wc -c)" -gt 10000 ] || fail 'nothing was heard'
 
 # Offline, so that no stray click can start a purchase.
 launch second 'Game saved' --offline
 insist leave_by_key has_ended
 expect_clean_exit second
+
+# A new game has a unit in every slot too, but none of them is taken.
 printf 'ready\nstate\n' | "$bin/playtest" --data-dir "$data" 2>"$work/reading.log" |
-    grep -q '"NumUnits":[1-9]' || fail 'the pet did not outlast the restart'
+    grep -Eq '"Slots":\[\{"SoftValue":\{[^}]*\},"NumUnits":[0-9]+,"IsActive":true' ||
+    fail 'the pet did not outlast the restart'

@@ -76,6 +76,17 @@ TEST_F(Endurance, TheMonkeyNoticesWhatIsWrong) {
     }
 }
 
+// The way home leaves the exit popup's Quit alone, but must take the button of a popup that covers it.
+TEST_F(Endurance, APopupOverTheExitPopupIsNoDeadEnd) {
+    StartWith(1, 1);
+    DismissPopups();
+    Back();
+    ASSERT_TRUE(SeesSoon("ExitPopUp/Close"));
+    GameView::View().ShowNewAnimalPopup();
+    ASSERT_TRUE(SeesSoon("NewAnimalPopup/Submit"));
+    EXPECT_NO_THROW(Monkey(*this, 1).Run(0));
+}
+
 // A popup is built when it first opens and then kept, so the first minutes do add some.
 TEST_F(Endurance, LongPlayPilesNothingUp) {
     StartWith(6, 13);

@@ -48,12 +48,21 @@ Complaint findObstacle(const GameModel& model, const GameView& view) {
     return std::nullopt;
 }
 
+// The exit popup's own, and not that of another popup which has opened over it.
+bool isQuitButton(const GameObject& object) {
+    if (object.Name != "Submit") return false;
+    for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
+        if (above->Name == "ExitPopUp") return true;
+    }
+    return false;
+}
+
 // A tap on the main screen's own parts could happen to set right what is stuck, and so hide it.
 bool mayLeadHome(const ScreenObject& object, const GameModel& model, const GameView& view) {
     if (!object.Tappable) return false;
     if (object.Name == "EditButton") return model.IsEditModeActive;
     if (object.Object->IsWithin(Engine::Get().Tree().World())) return model.IsResetSlotsModeActive;
-    if (object.Name == "Submit" && view.PopUpContainerView->IsDisplayed("ExitPopUp")) return false;
+    if (isQuitButton(*object.Object)) return false;
     for (const GameObject* layer :
          {view.HudGO, view.BoardUIGO, view.SlotsUIGO, view.SoftCurrencyGO->Parent()}) {
         if (object.Object->IsWithin(*layer)) return false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/controller/game_controller.h"
 #include "core/events/game_events.h"
@@ -59,8 +60,11 @@ void GameController::activateResetMode() {
     View().ShowStartResetAnimations();
 }
 
+// Edit mode's buttons would cover the animals that are to be sent away, and its own button is hidden until
+// the new run, so a prestige whose ad ends in edit mode leaves it.
 void GameController::onStartResetSlots() {
     AudioManager::Instance().PlayAmbientSound(Music::DEPARTURE);
+    if (std::exchange(Model().IsEditModeActive, false)) View().HideEditMode();
     Model().IsResetSlotsModeActive = true;
     for (SlotModel& slot : Model().Slots) {
         slot.CurrentChargeLevel = 0;

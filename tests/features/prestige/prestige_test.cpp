@@ -124,6 +124,17 @@ TEST_F(PrestigeTest, ACandyRainBegunDuringItLeavesNothingBehindOnTheNewRun) {
     EXPECT_FALSE(Model().IsShortTermBonusActive);
 }
 
+// Its ad was begun before the player turned to edit mode, whose button the prestige hides.
+TEST_F(PrestigeTest, OneBegunInEditModeStillLetsTheAnimalsBeSentAway) {
+    SendEvent("edit.mode.open");
+    ASSERT_TRUE(SeesSoon("EditSlot_0"));
+    SendEvent("activate.reset.mode");
+    ASSERT_TRUE(WaitUntil([this] { return Model().IsResetReady; }));
+    SendAway();
+    EXPECT_TRUE(SeesSoon("StartResetPopUp/Submit"));
+    EXPECT_FALSE(Model().IsEditModeActive);
+}
+
 TEST_F(PrestigeTest, ASecondOneWithinADayTakesAnAd) {
     Model().CurrentResetNumber = 1;
     Model().NextResetTime = 7200;

@@ -2,9 +2,19 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/pictures.h"
 #include "engine/scene/stage.h"
 
+// Rasterising the pictures that a screen shows for the first time takes longer than anything else it does,
+// so they are rasterised together, on several threads, and the screen is painted again with them.
 void Painter::Paint(const GameObject& root, PixelSize screen) {
+    Pictures& pictures = Engine::Get().Pictures();
+    pictures.NoteMissing();
+    paintOnce(root, screen);
+    if (pictures.RasterNoted()) paintOnce(root, screen);
+}
+
+void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
     setClip({{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}});

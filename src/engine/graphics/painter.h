@@ -44,6 +44,7 @@ public:
                  const std::array<Vec2, 4>& shares);
 
 private:
+    void paintOnce(const GameObject& root, PixelSize screen);
     void paint(const GameObject& object, const PaintState& parent);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);

@@ -1,6 +1,9 @@
 #include "engine/graphics/pictures.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/graphics/bitmap_filters.h"
@@ -70,11 +73,47 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     const Vec2 exact = picture.Size * rasterScale(picture.Size, scale);
     const PixelSize size{std::max(1, static_cast<int>(std::lround(exact.X))),
                          std::max(1, static_cast<int>(std::lround(exact.Y)))};
-    const auto [entry, isNew] = _rasters.try_emplace({&picture, size.Width, grey});
-    if (isNew) {
-        Bitmap pixels = picture.Svg.empty() ? Bitmap() : _rasterizer.Picture(picture.Svg, size);
-        if (grey) TurnGrey(pixels);
-        entry->second = _atlas.Add(pixels);
+    const Key key{&picture, size.Width, grey};
+    const auto [entry, isNew] = _rasters.try_emplace(key);
+    if (isNew && _noting) {
+        _missing.push_back({key, size});
+    } else if (isNew) {
+        entry->second = _atlas.Add(rasterised({key, size}));
     }
     return entry->second;
+}
+
+bool Pictures::RasterNoted() {
+    _noting = false;
+    if (_missing.empty()) return false;
+
+    // Each picture is rasterised on its own, so the threads share nothing but the count of those taken.
+    std::vector<Bitmap> pixels(_missing.size());
+    {
+        std::atomic<std::size_t> taken = 0;
+        const auto work = [&] {
+            for (std::size_t i = taken++; i < _missing.size(); i = taken++)
+                pixels[i] = rasterised(_missing[i]);
+        };
+        // A few large pictures set the pace; more than four threads only get in each other's way.
+        constexpr std::size_t MOST_THREADS = 4;
+        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        const std::size_t helpers = std::min({_missing.size(), cores, MOST_THREADS}) - 1;
+        std::vector<std::jthread> threads;
+        threads.reserve(helpers);
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+
+    // In the order they were asked for, so that the atlas is laid out alike every time.
+    for (std::size_t i = 0; i < _missing.size(); ++i) _rasters[_missing[i].Wanted] = _atlas.Add(pixels[i]);
+    _missing.clear();
+    return true;
+}
+
+Bitmap Pictures::rasterised(const Missing& missing) {
+    const Picture& picture = *missing.Wanted.Source;
+    Bitmap pixels = picture.Svg.empty() ? Bitmap() : _rasterizer.Picture(picture.Svg, missing.Size);
+    if (missing.Wanted.Grey) TurnGrey(pixels);
+    return pixels;
 }

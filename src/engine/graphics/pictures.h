@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/atlas.h"
 
@@ -41,6 +42,13 @@ public:
     // Its pixels for showing it `scale` screen pixels to each of its own units.
     Region Raster(const Picture& picture, float scale, bool grey);
 
+    // Between these two, a picture without pixels is only noted, and `Raster` gives a region that
+    // `IsPending`, which nobody may keep. `RasterNoted` then rasterises all of them at once, on several
+    // threads, and says whether any were, so that what was painted with them must be painted again.
+    void NoteMissing() { _noting = true; }
+    bool RasterNoted();
+    static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
+
 private:
     struct Key {
         const Picture* Source;
@@ -50,11 +58,20 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    struct Missing {
+        Key Wanted;
+        PixelSize Size;
+    };
+
+    Bitmap rasterised(const Missing& missing);
+
     const Resources& _resources;
     Rasterizer& _rasterizer;
     Atlas& _atlas;
     std::map<std::string, Picture, std::less<>> _pictures;
     std::map<std::string, std::string, std::less<>> _aliases;
     std::map<Key, Region> _rasters;
+    std::vector<Missing> _missing;
     int _generation = 0;
+    bool _noting = false;
 };

@@ -78,7 +78,8 @@ const Region& Image::pixels(float scale, bool grey) {
                         : atlas.White();
     _pixelsScale = scale;
     _pixelsGrey = grey;
-    _pixelsGeneration = atlas.Generation();
+    // Pixels still to come are asked for again when the frame is painted again.
+    _pixelsGeneration = Pictures::IsPending(_pixels) ? 0 : atlas.Generation();
     return _pixels;
 }
 

@@ -18,7 +18,8 @@ class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
 
-    // The picture stretched to exactly `size`; an empty bitmap when the text is no SVG.
+    // The picture stretched to exactly `size`; an empty bitmap when the text is no SVG. Several threads may
+    // ask for pictures at once.
     virtual Bitmap Picture(std::string_view svg, PixelSize size) = 0;
 
     virtual bool HasGlyph(FontFace face, char32_t character) = 0;

@@ -5,6 +5,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/geometry.h"
 
+// No texture has the id 0.
 using TextureId = int;
 
 // `Position` is in pixels from the top left corner; `Uv` runs from 0 to 1 across the texture.

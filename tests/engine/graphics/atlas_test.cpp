@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas.h"
 
+#include <fmt/core.h>
+
 #include "engine/graphics/pictures.h"
 #include "engine/pixels.h"
 #include "engine/widgets/image.h"
@@ -54,4 +56,34 @@ TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
     }
     Wait(0.5);
     EXPECT_FALSE(sources() == before);
+}
+
+TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
+    const Color colors[] = {RED, {0, 1, 0}, BLUE, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+    GameObject& greyed = Canvas().AddChild();
+    greyed.Grey = true;
+    for (int i = 0; i < 6; ++i) {
+        const Rgba fill = colors[i].Bytes();
+        const std::string name = fmt::format("square{}", i);
+        Engine.Pictures().Define(name,
+                                 fmt::format(R"(<svg width="100" height="100" viewBox="0 0 100 100"><rect )"
+                                             R"(width="100" height="100" fill="#{:02x}{:02x}{:02x}"/></svg>)",
+                                             fill.R, fill.G, fill.B));
+        (i == 5 ? greyed : Canvas()).AddChild().Sized(160, 160).At(-500 + 200 * i, 0).Add<Image>(name);
+    }
+
+    // One shelf, filled from the left.
+    const DrawList list = Engine.BuildDrawList();
+    ASSERT_EQ(list.Batches.size(), 1);
+    EXPECT_NE(list.Batches[0].Texture, 0);
+    ASSERT_EQ(list.Quads.size(), 6);
+    for (std::size_t i = 1; i < 6; ++i)
+        EXPECT_GT(list.Quads[i].Corners[0].Uv.X, list.Quads[i - 1].Corners[0].Uv.X) << i;
+
+    const Bitmap shot = Engine.Screenshot();
+    for (int i = 0; i < 6; ++i) {
+        const Color shown = i == 5 ? colors[i].Greyed() : colors[i];
+        const float middle = 512 + (-500 + 200 * static_cast<float>(i)) / 2;
+        EXPECT_PRED2(IsAbout, AreaOf(shot, shown), (Rect{{middle - 40, 248}, {middle + 40, 328}})) << i;
+    }
 }

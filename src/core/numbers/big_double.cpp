@@ -14,6 +14,7 @@ namespace {
 
 constexpr double SQRT_10 = 3.16227766016838;
 constexpr std::int64_t INFINITY_EXPONENT = 308;
+const double LARGEST_MANTISSA = std::nextafter(10.0, 0.0);
 
 // Beyond the exponents that a value may have, yet small enough that two of them add without overflow.
 constexpr std::int64_t WORKING_LIMIT = 4 * BigDouble::MAX_EXPONENT;
@@ -69,7 +70,10 @@ BigDouble BigDouble::create(double numerator, std::int64_t exponent) {
     for (; std::abs(numerator) < 1; --exponent) numerator *= 10;
     for (; std::abs(numerator) >= 10; ++exponent) numerator *= 0.1;
     if (exponent < -MAX_EXPONENT) return ZERO;
-    return {numerator, std::min(exponent, MAX_EXPONENT)};
+    // A result beyond the cap stops at the largest value there is, so that it is never less than its
+    // operands.
+    if (exponent > MAX_EXPONENT) return {std::copysign(LARGEST_MANTISSA, numerator), MAX_EXPONENT};
+    return {numerator, exponent};
 }
 
 BigDouble BigDouble::Parse(std::string_view scientific) {

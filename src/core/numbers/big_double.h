@@ -13,7 +13,7 @@ namespace Big {
 // The number of every amount, price and income, which soon leave the range of a double: a mantissa
 // times a power of ten. A value is either `ZERO` or has a mantissa of magnitude 1 up to 10; a NaN
 // mantissa is let through so that loading can find and repair it. No operation overflows: a result too
-// large stops at `MAX_EXPONENT`, and one too small is `ZERO`.
+// large stops at the largest value with `MAX_EXPONENT`, and one too small is `ZERO`.
 class BigDouble {
 public:
     static const BigDouble ZERO;

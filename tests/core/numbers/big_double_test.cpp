@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numbers/big_printer.h"
+#include "core/numbers/big_string.h"
 
 using Big::BigDouble;
 
@@ -64,6 +65,30 @@ TEST(BigDouble, RoundsOnlyWhereAFractionShows) {
     EXPECT_EQ(BigDouble(2.5).ToInt(), 2);
     EXPECT_THROW(BigDouble(3e9).ToInt(), std::overflow_error);
     EXPECT_THROW(BigDouble(1, 400).ToLong(), std::overflow_error);
+}
+
+// At the cap a result stays the largest value there is: doubling never shrinks an amount, and a sum is never
+// less than its parts, whether the amounts stand at the cap already or only reach it.
+TEST(BigDouble, SaturatesAtTheCap) {
+    const BigDouble nearCap(5, BigDouble::MAX_EXPONENT);
+    const BigDouble belowCap(9, BigDouble::MAX_EXPONENT - 1);
+    const BigDouble largest = BigDouble::create(9.9, BigDouble::MAX_EXPONENT) * 10;
+    EXPECT_EQ(largest.Exponent(), BigDouble::MAX_EXPONENT);
+    EXPECT_GT(largest, BigDouble(9.9, BigDouble::MAX_EXPONENT));
+
+    for (const BigDouble x : {nearCap, belowCap, largest, -nearCap}) {
+        const BigDouble positive = x.Abs();
+        EXPECT_GE(positive * 2, positive) << x.ToString();
+        EXPECT_GE(positive + positive, positive) << x.ToString();
+        EXPECT_GE(positive + nearCap, nearCap) << x.ToString();
+        EXPECT_LE(-positive * 2, -positive) << x.ToString();
+        EXPECT_EQ((x * 2).Exponent(), BigDouble::MAX_EXPONENT) << x.ToString();
+    }
+    EXPECT_EQ(largest * 2, largest);
+    EXPECT_EQ(nearCap * 2, largest);
+    EXPECT_EQ(Big::BigString::ToString(nearCap, 2).substr(0, 5), "50.0C");
+    EXPECT_EQ(Big::BigString::ToString(nearCap * 2, 2), Big::BigString::ToString(largest, 2));
+    EXPECT_EQ(Big::BigString::ToString(largest, 2).substr(0, 6), "100.0C");
 }
 
 TEST(BigDouble, NeverOverflows) {

@@ -180,6 +180,17 @@ TEST_F(OffersTest, TheCalendarsOfferWithdrawsAPetOfferForTheSameAnimalOnly) {
     }
 }
 
+// A cloud save reloaded between the calendar's offer and the store's answer leaves neither with an animal.
+TEST_F(OffersTest, TheCalendarsOfferWithoutAnAnimalWithdrawsNothing) {
+    OpenOffer(hot_offer_idle);
+    Tap("HotOfferPopup/Close");
+    Model().DailyRewardOfferAnimalId = Model().HotOfferAnimalId = -1;
+    Broadcast(DailyRewardsEvents::ACTIVATE_OFFER, Model().HotOffers.at(static_cast<int>(hot_offer_pet)));
+    Wait(1);
+    EXPECT_EQ(Model().CurrentHotOffer, static_cast<int>(hot_offer_idle));
+    EXPECT_TRUE(Sees("HotOfferButton"));
+}
+
 using SubscriptionTest = GameTest;
 
 TEST_F(SubscriptionTest, ItIsOfferedAtTheFirstLaunchOnlyAndOnceTheGameIsOnScreen) {

@@ -138,10 +138,10 @@ void HotOfferController::onActivateSubscriptionOffer(const HotOfferData& bought)
     Broadcast(HotOfferEvents::ACTIVATE_DURABLE_BONUSES);
 }
 
-// The calendar has just sold the animal that the hot offer would bring.
+// The calendar has just sold the animal that the hot offer would bring. Two unset ids name no animal.
 void HotOfferController::onActivateDailyOffer(const HotOfferData& /*bought*/) {
     GameModel& model = Model();
-    if (model.DailyRewardOfferAnimalId != model.HotOfferAnimalId) return;
+    if (model.HotOfferAnimalId < 0 || model.DailyRewardOfferAnimalId != model.HotOfferAnimalId) return;
     model.CurrentHotOffer = -1;
     model.HotOfferAnimalId = -1;
 }

@@ -1,4 +1,7 @@
 #include "platform/files/settings.h"
+
+#include <tuple>
+
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
 #include "core/utility.h"
@@ -10,6 +13,7 @@
 #include "shell/localization/localization_manager.h"
 #include "shell/shell_test.h"
 #include "shell/widgets/value_text.h"
+#include "support/saves.h"
 
 namespace {
 
@@ -57,6 +61,33 @@ TEST_F(SettingsPage, AChosenLanguageShowsAtOnceAndIsKeptInTheSettingsAndTheSave)
     EXPECT_EQ(Localize("Settings.Language"), "Settings.Language");
     Ready();
     EXPECT_EQ(Localize("Settings.Language"), "Sprache");
+}
+
+// A record in no language that has texts, from an old file or a cloud copy without one, would show every key.
+TEST_F(SettingsPage, ASaveInNoKnownLanguageTakesTheOneChosenHereOrElseEnglish) {
+    Start();
+    Quit();
+    const std::tuple<int, int, Language, const char*> cases[] = {
+        {15, 6, Language::German, "Sprache"},
+        {99, 0, Language::English, "Language"},
+        {40, 30, Language::Russian, "Язык"},
+    };
+    for (const auto& [setting, stored, shown, title] : cases) {
+        Host().Platform().Settings.SetInt("locale", setting);
+        Host().Platform().Settings.Flush();
+        GameState save = SavePastTutorial();
+        save.Locale = Language{stored};
+        Kill();
+        InstallSave(save);
+        Launch();
+        Ready();
+        DismissPopups();
+        EXPECT_EQ(LocalizationManager::Instance().CurrentLocalization(), shown) << stored;
+        View().ShowLanguageSettingsPopup();
+        ASSERT_TRUE(SeesSoon("LanguagePopup/Title"));
+        EXPECT_EQ(TextOf("LanguagePopup/Title"), title) << stored;
+        Quit();
+    }
 }
 
 TEST_F(SettingsPage, ATimeOnScreenTakesTheNewLanguagesUnitsAtOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/formats/record.h"
 
@@ -15,6 +16,21 @@ enum class Language : std::int32_t {
     Spanish = 34,
     Chinese = 40,
 };
+
+// The stored setting that keeps the chosen language apart from the save.
+inline constexpr std::string_view LOCALE_SETTING = "locale";
+
+constexpr bool HasTexts(Language language) {
+    switch (language) {
+        case Language::English:
+        case Language::French:
+        case Language::German:
+        case Language::Russian:
+        case Language::Spanish:
+        case Language::Chinese: return true;
+    }
+    return false;
+}
 
 }  // namespace Localization
 

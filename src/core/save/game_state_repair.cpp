@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
+#include "engine/engine.h"
+#include "platform/files/settings.h"
 
 namespace {
 
@@ -88,6 +91,15 @@ void repairTimes(GameState& state) {
     }
     confine(state.TotalTimePlayed, 0, LONGEST_TIME);
     confine(state.FreeCrystalsCurrentTime, 0, LONGEST_TIME);
+}
+
+// A language without texts would show every key. The one chosen on this device comes next, then English.
+void repairLocale(GameState& state) {
+    using Localization::Language;
+    if (Localization::HasTexts(state.Locale)) return;
+    const std::optional<int> stored = Engine::Get().Host().Settings.GetInt(Localization::LOCALE_SETTING);
+    const bool isStoredKnown = stored && Localization::HasTexts(Language{*stored});
+    state.Locale = isStoredKnown ? Language{*stored} : Language::English;
 }
 
 void repairLevel(GameState& state, const GameModel& model) {
@@ -181,6 +193,7 @@ void UpgradeGameState(GameState& state) {
 }
 
 void RepairGameState(GameState& state, const GameModel& model) {
+    repairLocale(state);
     repairCounts(state);
     repairQuantities(state);
     repairTimes(state);

@@ -12,7 +12,6 @@
 namespace Localization {
 namespace {
 
-constexpr std::string_view LOCALE_SETTING = "locale";
 constexpr std::string_view TEXTS_RESOURCE = "localization";
 
 const std::string* columnOf(const LocalizationData& row, Language language) {

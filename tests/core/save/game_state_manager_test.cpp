@@ -89,7 +89,10 @@ TEST_F(GameStateManagerTest, EveryMemberIsReadBackOnItsOwn) {
                                                "CheckNotificationTime"};
     const Value fresh = ToValue(NewGame());
     for (const std::string& name : fresh.Names()) {
-        const Value changed = name == "CurrentTutorilStep" ? Value(115) : anotherValue(fresh[name]);
+        // A step and a language are read back only if they are ones that the game has.
+        const Value changed = name == "CurrentTutorilStep" ? Value(115)
+                              : name == "Locale"           ? Value(15)
+                                                           : anotherValue(fresh[name]);
         if (changed.IsNull() || std::ranges::count(notReadBack, name) > 0) continue;
 
         const auto state = FromValue<GameState>(Value(fresh).Add(name, changed));

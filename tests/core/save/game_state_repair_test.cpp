@@ -8,6 +8,9 @@ TEST_F(GameStateRepairTest, NoStoredValueReachesOutsideWhatTheGameCanRunOn) {
     // What a record holds, and a part of the record that the game then saves.
     const std::pair<const char*, const char*> cases[] = {
         {R"("CurrentHotOffer":6)", R"("CurrentHotOffer":-1)"},
+        {R"("Locale":6)", R"("Locale":10)"},
+        {R"("BuildNum":48)", R"("Locale":10)"},
+        {R"("Locale":40)", R"("Locale":40)"},
         {R"("UsedHotOffers":[-1,2,6,2])", R"("UsedHotOffers":[2])"},
         {R"("UsedShopBonuses":[0,5,2147483647,-2147483648,5,1])", R"("UsedShopBonuses":[5,1])"},
         {R"("CurrentDailyReward":24)", R"("CurrentDailyReward":0)"},

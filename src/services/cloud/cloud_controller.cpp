@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/config/game_config.h"
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
@@ -38,6 +39,7 @@ void CloudController::OnStart() {
     Listen(GameEvents::FIREBASE_SIGNED_IN, &CloudController::onSignedIn);
     Listen(GameEvents::FIREBASE_SIGNED_OUT, &CloudController::onSignedOut);
     Listen(GameEvents::SAVE_TO_CLOUD, &CloudController::saveToCloudVerbose);
+    Listen(GameEvents::LOAD_FROM_CLOUD, &CloudController::onLoadFromCloud);
 
     // A login from an earlier run signs in while the preloader is still showing.
     if (FirebaseManager::Instance().SignedIn()) onSignedIn();
@@ -55,7 +57,19 @@ void CloudController::onSignedOut() {
     hideUploadProgress();
     _fileExists = false;
     _gameState.reset();
+    _ownCopy.reset();
     Model().CloudGameState.reset();
+}
+
+// The copy that the game is rebuilt from becomes this device's own. It still names the device that wrote
+// it, so the check that follows the new start writes this device's progress over it.
+void CloudController::onLoadFromCloud() {
+    const auto& copy = Model().CloudGameState;
+    if (!copy || copy->SaveVersion > GameConfig::SAVE_VERSION) return;
+    _ownCopy = copy;
+    if (!FirebaseManager::Instance().SignedIn()) return;
+    StopAllRoutines();
+    StartRoutine(checkCloud(true));
 }
 
 void CloudController::dropAnswers() {
@@ -68,7 +82,9 @@ CloudCallback CloudController::answeredBy(void (CloudController::*handler)(const
 }
 
 // The popups that greet a starting game would sweep a question away, so a check waits for the start to end.
-Routine CloudController::checkCloud() {
+// After a take-over that start has yet to begin.
+Routine CloudController::checkCloud(bool isAfterTakeOver) {
+    if (isAfterTakeOver) co_await NextFrame();
     while (true) {
         while (SaveLocation().empty() || !Model().IsInitialized) co_await Seconds(CLOUD_IDLE_DELAY);
         if (Utility::IsNetworkReachable() && Model().IsFacebookLoggedIn) lookAtCopy();
@@ -118,7 +134,8 @@ void CloudController::onDownloadComplete(const std::string& bytes) {
     if (!_gameState) return;
 
     Model().CloudGameState = _gameState;
-    const bool isOwnCopy = _gameState->DeviceID == Engine::Get().Host().Device.Identifier();
+    const bool isOwnCopy = _gameState->DeviceID == Engine::Get().Host().Device.Identifier() ||
+                           (_ownCopy && *_ownCopy == *_gameState);
     if (isOwnCopy && Model().TotalTimePlayed >= _gameState->TotalTimePlayed) {
         Log::Info("The local version has more progress then in the cloud.");
         return saveToCloudSilent();
@@ -128,11 +145,23 @@ void CloudController::onDownloadComplete(const std::string& bytes) {
 }
 
 void CloudController::upload(CloudCallback answered) {
-    Storage().PutBytes(SaveLocation(), GameStateManager::SaveToJson(Model()), std::move(answered));
+    _uploading = GameStateManager::SaveToJson(Model());
+    Storage().PutBytes(SaveLocation(), _uploading, std::move(answered));
 }
 
 void CloudController::saveToCloudSilent() {
-    upload(LogUploadOutcome);
+    upload(answeredBy(&CloudController::onUploadedSilently));
+}
+
+// The question and the settings panel judge by what the cloud holds now.
+void CloudController::onUploadedSilently(const CloudResult& result) {
+    LogUploadOutcome(result);
+    if (!result.Succeeded()) return;
+    _ownCopy = Model().CloudGameState = uploaded();
+}
+
+std::shared_ptr<const GameState> CloudController::uploaded() {
+    return std::make_shared<GameState>(GameStateManager::LoadFromJson(std::exchange(_uploading, {})));
 }
 
 void CloudController::saveToCloudVerbose() {
@@ -148,6 +177,7 @@ void CloudController::onUploaded(const CloudResult& result) {
     LogUploadOutcome(result);
     hideUploadProgress();
     if (!result.Succeeded()) return View().ShowSWWMessage();
+    _ownCopy = uploaded();
     View().ShowSyncCompletePopup();
     Model().CloudGameState = std::make_shared<GameState>(GameStateManager::GetGameState(Model()));
 }

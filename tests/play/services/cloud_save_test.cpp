@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "play/online_test.h"
+#include "shell/localization/localization_manager.h"
 
 namespace {
 
@@ -46,6 +47,76 @@ TEST_F(CloudSaveTest, TwoDevicesMeetAConflictAndEitherSideCanWin) {
     Restart();  // a crash: the choice is in the save already
     EXPECT_EQ(Model().HardValue(), 450);
     EXPECT_EQ(Model().Slots[3].AnimalId, 12);
+}
+
+// A device that has taken the cloud's copy plays on from it: it is not asked again, even after a restart,
+// and what it plays reaches the cloud, until another device writes there.
+TEST_F(CloudSaveTest, ADeviceThatTookTheCloudsCopyKeepsItUntilAnotherDeviceWritesIt) {
+    const std::string firstDevice = Options.Host.DataDir;
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    Quit();
+
+    const TemporaryFolder secondDevice;
+    Options.Host.DataDir = secondDevice.Path();
+    Kill();
+    Start();
+    DismissPopups();
+    SignIn();
+    Choose("Cloud");
+    Ready();
+    DismissPopups();
+    EXPECT_EQ(Model().CountActiveSlots(), 2);
+
+    for (const double hardValue : {610.0, 620.0}) {
+        Model().SetHardValue(hardValue);
+        WaitForNextCheck();
+        EXPECT_FALSE(Sees("LocalOrCloudPopup"));
+        EXPECT_EQ(CloudCopy().HardValue, hardValue);
+    }
+    Tap("ShopButton");
+    Tap("SettingsTab");
+    Tap("SyncProgress");
+    Tap("SyncCompletePopup/Submit");
+    Tap("ShopView/Close");
+    Quit();
+    Restart();
+    Model().SetHardValue(630);
+    WaitForNextCheck();
+    EXPECT_FALSE(Sees("LocalOrCloudPopup"));
+    EXPECT_EQ(CloudCopy().HardValue, 630);
+    Quit();
+
+    Options.Host.DataDir = firstDevice;
+    Restart();
+    ASSERT_TRUE(SeesSoon("LocalOrCloudPopup")) << "the first device's copy is older now";
+    Choose("Local");
+    Tap("SyncCompletePopup/Submit");
+    Quit();
+
+    Options.Host.DataDir = secondDevice.Path();
+    Restart();
+    EXPECT_TRUE(SeesSoon("LocalOrCloudPopup"));
+}
+
+// A cloud copy of an older version knows no language.
+TEST_F(CloudSaveTest, ACopyWithoutALanguageIsTakenInTheOneChosenHere) {
+    Localization::LocalizationManager::Instance().SetCurrentLocalization(Localization::Language::German);
+    Quit();
+    Restart();
+    DismissPopups();
+    std::string copy = Json::Write(SaveWith(5));
+    const std::size_t locale = copy.find("\"Locale\":");
+    ASSERT_NE(locale, std::string::npos);
+    copy.erase(locale, copy.find(',', locale) + 1 - locale);
+    PutInCloud(copy);
+    SignIn();
+    Choose("Cloud");
+    Ready();
+    DismissPopups();
+    EXPECT_EQ(Model().CountActiveSlots(), 5);
+    EXPECT_EQ(Localization::LocalizationManager::Instance().CurrentLocalization(),
+              Localization::Language::German);
 }
 
 TEST_F(CloudSaveTest, AFailedLookUpIsNoReasonToUploadAndAClosedQuestionComesBack) {

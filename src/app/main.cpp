@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* TITLE = "Zummerby";
+constexpr WindowName NAME{.Title = "Zummerby", .DesktopId = ZUMMERBY_DESKTOP_ID};
 constexpr PixelSize ICON_SIZE{128, 128};
 
 Bitmap windowIcon(const Platform& platform) {
@@ -14,7 +14,7 @@ Bitmap windowIcon(const Platform& platform) {
 }
 
 void play(const HostOptions& options, const std::string& cloudDir) {
-    WindowHost host(TITLE, options);
+    WindowHost host(NAME, options);
     host.SetIcon(windowIcon(host.Platform()));
     Application application(host.Platform(), {host.Size(), cloudDir});
     Engine& engine = application.Engine();

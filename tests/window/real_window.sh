@@ -1,14 +1,16 @@
 #!/bin/sh
 # Plays the real executable on a virtual X server with real mouse and key events: it starts, is resized, takes
-# the first tutorial steps, is heard, saves on SIGTERM, resumes, and quits through the back key.
+# the first tutorial steps, is heard, saves on SIGTERM, resumes, and quits through the back key. Its class is
+# the name of its desktop entry, which a desktop needs to group and label it.
 #
 # Nothing here counts on the machine's speed. Each step waits for something that the game writes, and input
 # that may have come too early is repeated more slowly.
 #
-# Usage: real_window.sh FOLDER_OF_THE_EXECUTABLES
+# Usage: real_window.sh FOLDER_OF_THE_EXECUTABLES DESKTOP_ID
 set -eu
 
 bin=$1
+desktop_id=$2
 size=800x600
 work=$(mktemp -d)
 data=$work/data
@@ -90,9 +92,10 @@ printf '[general]\ndither=false\nsample-type=int16\n[wave]\nfile=%s\n' "$work/he
 # The graphics drivers keep memory to the end, which is no leak of ours.
 export ASAN_OPTIONS=detect_leaks=0
 export DISPLAY=":$(cat "$work/display")" ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/sound.conf"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_VIDEO_X11_WMCLASS
 
 launch first 'showing subscription popup'
+[ "$(xdotool search --class "^$desktop_id\$")" = "$window" ] || fail "the window's class is not $desktop_id"
 insist invite_pet has_passed_step 0
 insist collect has_passed_step 10
 rm -f "$data"/*.state

@@ -6,6 +6,7 @@
 
 #include "pack/pack_art.h"
 #include "pack/pack_balance.h"
+#include "pack/pack_icon.h"
 #include "pack/pack_texts.h"
 
 namespace {
@@ -14,6 +15,10 @@ void pack(const std::string& resource, ContentFiles sources, const std::string& 
     if (resource == "art") return PackArt(sources, output);
     if (resource == "game_balance") return WriteResource(output, PackBalance(sources));
     if (resource == "localization") return WriteResource(output, PackTexts(sources));
+    if (resource == "icon") {
+        if (sources.size() != 1) throw std::runtime_error("an icon is made from one picture");
+        return PackIcon(sources.front(), output);
+    }
     throw std::runtime_error("there is no such resource");
 }
 

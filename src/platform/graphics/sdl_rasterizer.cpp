@@ -29,7 +29,7 @@ SdlRasterizer::SdlRasterizer(const Resources& resources)
 
 SdlRasterizer::~SdlRasterizer() = default;
 
-Bitmap SdlRasterizer::Picture(std::string_view svg, PixelSize size) {
+Bitmap RasterizeSvg(std::string_view svg, PixelSize size) {
     const std::string sized = withRootSize(svg, size);
     if (sized.empty() || size.Width <= 0 || size.Height <= 0) return {};
 
@@ -38,6 +38,10 @@ Bitmap SdlRasterizer::Picture(std::string_view svg, PixelSize size) {
     SDL_RWclose(stream);
     BleedColours(picture);
     return picture;
+}
+
+Bitmap SdlRasterizer::Picture(std::string_view svg, PixelSize size) {
+    return RasterizeSvg(svg, size);
 }
 
 bool SdlRasterizer::HasGlyph(FontFace face, char32_t character) {

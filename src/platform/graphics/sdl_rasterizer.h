@@ -7,6 +7,9 @@
 class FontFile;
 class Resources;
 
+// The picture stretched to exactly `size`; an empty bitmap when the text is no SVG. It needs no fonts.
+Bitmap RasterizeSvg(std::string_view svg, PixelSize size);
+
 // Pictures by SDL2_image and glyphs by SDL2_ttf. It needs no display.
 class SdlRasterizer : public Rasterizer {
 public:

@@ -42,8 +42,12 @@ SdlPointer<SDL_Window> openWindow(const char* title, PixelSize size) {
 
 }  // namespace
 
-Window::VideoSystem::VideoSystem() {
+Window::VideoSystem::VideoSystem(const char* desktopId) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
+    // The desktop matches a window to its entry by the class on X11 and by the app id on Wayland, which SDL
+    // takes from these when it starts, and otherwise from the executable's name.
+    setenv("SDL_VIDEO_X11_WMCLASS", desktopId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId, 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -59,8 +63,8 @@ Window::VideoSystem::~VideoSystem() {
     SDL_Quit();
 }
 
-Window::Window(const char* title, PixelSize size)
-    : _window(openWindow(title, size)), _renderer(_window.get()) {}
+Window::Window(const WindowName& name, PixelSize size)
+    : _video(name.DesktopId), _window(openWindow(name.Title, size)), _renderer(_window.get()) {}
 
 void Window::SetIcon(const Bitmap& icon) {
     if (!icon.Pixels.empty()) SDL_SetWindowIcon(_window.get(), SurfaceOver(icon).get());

@@ -6,12 +6,13 @@
 #include "platform/graphics/sdl_pointer.h"
 #include "platform/system/host_event.h"
 #include "platform/window/sdl_renderer.h"
+#include "platform/window/window_name.h"
 
 // The game's resizable window, and what the player does to it.
 class Window {
 public:
     // Throws when there is no display.
-    Window(const char* title, PixelSize size);
+    Window(const WindowName& name, PixelSize size);
 
     SdlRenderer& Renderer() { return _renderer; }
     void SetIcon(const Bitmap& icon);
@@ -24,7 +25,7 @@ public:
 
 private:
     struct VideoSystem {
-        VideoSystem();
+        explicit VideoSystem(const char* desktopId);
         ~VideoSystem();
     };
 

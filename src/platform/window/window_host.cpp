@@ -41,10 +41,10 @@ bool showLinkOnDesktop(const std::string& url) {
 
 }  // namespace
 
-WindowHost::WindowHost(const char* title, const HostOptions& options)
+WindowHost::WindowHost(const WindowName& name, const HostOptions& options)
     : _time(_systemTime),
       _parts(options, _time, {.Language = systemLanguage(), .ShowLink = showLinkOnDesktop}),
-      _window(std::make_unique<Window>(title, options.Size)),
+      _window(std::make_unique<Window>(name, options.Size)),
       _audio(OpenAudioDevice()),
       _platform(_parts.With(_window->Renderer(), *_audio)) {
     catchQuitSignals();

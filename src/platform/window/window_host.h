@@ -6,6 +6,7 @@
 #include "platform/host/host_parts.h"
 #include "platform/system/host_event.h"
 #include "platform/time/frame_time.h"
+#include "platform/window/window_name.h"
 
 class Window;
 struct Bitmap;
@@ -16,7 +17,7 @@ public:
     using Listener = std::function<void(const HostEvent&)>;
 
     // Throws when there is no display, a font is missing or the data folder is in use.
-    WindowHost(const char* title, const HostOptions& options);
+    WindowHost(const WindowName& name, const HostOptions& options);
     ~WindowHost();
 
     ::Platform& Platform() { return _platform; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pack/pack_art.h"
+#include "pack/pack_icon.h"
 #include "pack/pack_texts.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
@@ -67,4 +68,14 @@ TEST(PackArt, RefusesTwoPicturesOfOneName) {
     EXPECT_THAT(
         [&] { PackArt(pictures, folder.Path()); },
         ThrowsMessage<std::runtime_error>(HasSubstr("effects/star.svg has the same name as icons/star.svg")));
+}
+
+TEST(PackIcon, RefusesWhatIsNoPicture) {
+    const TemporaryFolder folder;
+
+    EXPECT_THAT(
+        [&] {
+            PackIcon({"story/app_icon.svg", "<html></html>"}, folder.PathOf("icon"));
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("story/app_icon.svg is no picture")));
 }

@@ -24,7 +24,7 @@ inline void AddHostOptions(CLI::App& line, HostOptions& host, std::string& cloud
     line.add_option("--seed", host.Seed, "The seed of the random numbers")->type_name("N");
     line.add_option_function<std::string>("--size", setSize, "The screen's size; 1280x720 by default")
         ->type_name("WxH");
-    line.add_flag("--offline", host.Offline, "Start with the network unreachable");
+    line.add_flag("--offline", host.Offline, "Play as if there were no network");
 }
 
 // Parses the arguments and runs the program. Whatever stops it becomes one line and a non-zero exit status.

@@ -29,7 +29,9 @@ void play(const HostOptions& options, const std::string& cloudDir) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): all that can fail at run time is inside `RunCommandLine`
 int main(int argc, char** argv) {
-    HostOptions options{.Seed = std::random_device()(), .Development = ZUMMERBY_DEVELOPMENT};
+    HostOptions options{.Seed = std::random_device()(),
+                        .Network = NetworkReach::Machine,
+                        .Development = ZUMMERBY_DEVELOPMENT};
     std::string cloudDir;
 
     CLI::App line("Zummerby, an idle game about a cosy pet home.", "zummerby");

@@ -58,6 +58,19 @@ TEST_F(Playtest, SeesAndTapsWhatIsOnScreen) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(Playtest, TheNetworkKeepsItsSwitchThroughARestart) {
+    Options.Host.Offline = true;
+    Start();
+    const std::pair<const char*, NetworkReach> switches[] = {{"network machine", NetworkReach::Machine},
+                                                             {"network on", NetworkReach::On},
+                                                             {"network off", NetworkReach::Off}};
+    for (const auto& [line, network] : switches) {
+        EXPECT_TRUE(Play(line)) << line;
+        Restart();
+        EXPECT_EQ(Host().Platform().Device.Network(), network) << line;
+    }
+}
+
 TEST_F(Playtest, ABadCommandIsAnsweredAndTheScriptGoesOn) {
     Logged.ExpectError("/nowhere/shot.png");
     Options.Host.Size = {320, 180};

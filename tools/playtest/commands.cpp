@@ -70,7 +70,8 @@ void runTap(Call call) {
 
 void runNetwork(Call call) {
     const std::string& state = call.With.Text();
-    if (state != "on" && state != "off") throw DriverError("the network is either on or off");
+    if (state == "machine") return call.Game.Network(NetworkReach::Machine);
+    if (state != "on" && state != "off") throw DriverError("the network is on, off or as the machine has it");
     call.Game.Network(state == "on");
 }
 
@@ -100,7 +101,7 @@ constexpr Command COMMANDS[] = {
     {"up", 0, [](Call call) { call.Game.Up(); }},
     {"back", 0, [](Call call) { call.Game.Back(); }},
     {"away SECONDS", 1, [](Call call) { call.Game.Away(call.With.Seconds()); }},
-    {"network on|off", 1, runNetwork},
+    {"network on|off|machine", 1, runNetwork},
     {"resize WxH", 1, runResize},
     {"event NAME", 1, [](Call call) { call.Game.SendEvent(call.With.Text()); }},
     {"ui", 0, runUi},

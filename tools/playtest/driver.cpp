@@ -55,7 +55,10 @@ void Driver::Kill() {
     if (!_application) return;
     Options.Now = _host->Time().LocalTime();
     Options.Host.Size = Engine().ScreenSize();
-    Options.Host.Offline = !_host->Platform().Device.IsNetworkReachable();
+    // Off stays `Offline`, which a test may clear to let the next launch have the network it had before.
+    const NetworkReach network = _host->Platform().Device.Network();
+    Options.Host.Offline = network == NetworkReach::Off;
+    if (network != NetworkReach::Off) Options.Host.Network = network;
     _application.reset();
     _host.reset();
     _finger.reset();
@@ -141,8 +144,8 @@ void Driver::Away(double seconds) {
     Frame();
 }
 
-void Driver::Network(bool reachable) {
-    Host().Platform().Device.SetNetworkReachable(reachable);
+void Driver::Network(NetworkReach network) {
+    Host().Platform().Device.SetNetwork(network);
     if (UtilityHelper::Exists()) UtilityHelper::Get().CheckNetwork();  // so that no script has to wait
 }
 

@@ -75,7 +75,8 @@ public:
 
     void Swipe(Vec2 from, Vec2 to, double seconds = 0.25);
     void Away(double seconds);
-    void Network(bool reachable);
+    void Network(NetworkReach network);
+    void Network(bool reachable) { Network(reachable ? NetworkReach::On : NetworkReach::Off); }
     void Resize(PixelSize size);
     void Quit();
 

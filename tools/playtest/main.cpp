@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "app/command_line.h"
 #include "core/save/game_state.h"
@@ -11,6 +12,9 @@
 #include "playtest/driver.h"
 
 namespace {
+
+const std::map<std::string, NetworkReach> NETWORK_WORDS{
+    {"machine", NetworkReach::Machine}, {"on", NetworkReach::On}, {"off", NetworkReach::Off}};
 
 DateTime startTime(const std::string& text) {
     if (text.empty()) return SystemTime().LocalTime();
@@ -51,6 +55,10 @@ int main(int argc, char** argv) {
     line.add_option("--now", now, "The local time at which both clocks start")
         ->type_name("2030-01-31T12:00:00");
     line.add_flag("--development", options.Host.Development, "Behave as a development build");
+    line.add_option("--network", options.Host.Network,
+                    "on, off, or machine to follow the machine's routes as the game does; on by default")
+        ->transform(CLI::CheckedTransformer(NETWORK_WORDS))
+        ->type_name("on|off|machine");
     line.add_option("--from-json", recordPath, "A save record to install as the local save first")
         ->check(CLI::ExistingFile);
     line.add_option("script", scriptPath, "The commands; standard input by default")

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "platform/graphics/geometry.h"
+#include "platform/system/network_routes.h"
 
 // What both hosts are started with.
 struct HostOptions {
     std::string DataDir;
     std::uint64_t Seed = 1;
     PixelSize Size{1280, 720};
-    bool Offline = false;
+    NetworkReach Network = NetworkReach::On;  // where a script decides, as in the tests, it stays on
+    bool Offline = false;                     // wins over `Network`
     bool Development = false;
 };
 

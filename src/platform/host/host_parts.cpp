@@ -6,7 +6,7 @@ namespace {
 
 DeviceOptions withSwitches(DeviceOptions device, const HostOptions& options) {
     device.IsDevelopmentBuild = options.Development;
-    device.IsNetworkReachable = !options.Offline;
+    device.Network = options.Offline ? NetworkReach::Off : options.Network;
     return device;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "platform/files/data_folder.h"
 #include "platform/system/log.h"
@@ -35,7 +36,17 @@ bool isSafeLink(std::string_view url) {
 
 }  // namespace
 
-Device::Device(DataFolder& data, DeviceOptions options) : _data(data), _options(std::move(options)) {}
+Device::Device(DataFolder& data, DeviceOptions options)
+    : _data(data), _options(std::move(options)), _routes(_options.RoutesRoot) {}
+
+bool Device::IsNetworkReachable() {
+    switch (_options.Network) {
+        case NetworkReach::Machine: return _routes.HasWayOut();
+        case NetworkReach::On: return true;
+        case NetworkReach::Off: return false;
+    }
+    return false;
+}
 
 const std::string& Device::Identifier() {
     if (_identifier.empty()) _identifier = loadOrCreateIdentifier("device.id");

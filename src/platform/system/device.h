@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/network_routes.h"
+
 class DataFolder;
 
 struct DeviceOptions {
     bool IsDevelopmentBuild = false;
-    bool IsNetworkReachable = true;
+    NetworkReach Network = NetworkReach::On;
+    std::string RoutesRoot = "/";  // where the machine's route tables are read, for `NetworkReach::Machine`
     std::string Language = "en";
 
     // Shows a link that has been found safe; false when nothing could show it.
@@ -29,8 +32,11 @@ public:
     // The two-letter code of the system's language, such as "ru".
     const std::string& SystemLanguage() const { return _options.Language; }
 
-    bool IsNetworkReachable() const { return _options.IsNetworkReachable; }
-    void SetNetworkReachable(bool reachable) { _options.IsNetworkReachable = reachable; }
+    // As the switch says, or else whether the machine has a route out at this moment.
+    bool IsNetworkReachable();
+    NetworkReach Network() const { return _options.Network; }
+    void SetNetwork(NetworkReach network) { _options.Network = network; }
+    void SetNetworkReachable(bool reachable) { SetNetwork(reachable ? NetworkReach::On : NetworkReach::Off); }
 
     // Opens an http, https or mailto link in the player's own program for it. Any other link is refused.
     bool OpenLink(std::string_view url);
@@ -40,6 +46,7 @@ private:
 
     DataFolder& _data;
     DeviceOptions _options;
+    NetworkRoutes _routes;
     std::string _identifier;
     std::string _advertisingIdentifier;
 };

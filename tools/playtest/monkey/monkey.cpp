@@ -28,13 +28,13 @@ bool isExplained(const std::string& error) {
 
 void Monkey::Run(std::int64_t actions) {
     const PixelSize size = _game.Engine().ScreenSize();
-    const bool wasReachable = _game.Host().Platform().Device.IsNetworkReachable();
+    const NetworkReach network = _game.Host().Platform().Device.Network();
     for (; actions > 0; --actions) {
         watch(&Monkey::act);
         if (++_actions % ACTIONS_BETWEEN_CHECKS == 0) watch(&Monkey::checkMainScreen);
     }
     calmServices();
-    _game.Network(wasReachable);
+    _game.Network(network);
     _game.Resize(size);
     watch(&Monkey::checkMainScreen);
 }

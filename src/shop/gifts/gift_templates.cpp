@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "shell/cards/reward_view.h"
 #include "shell/kit/effects.h"
+#include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
 #include "shell/popups/popup_frame.h"
 #include "shop/gifts/free_cristals_popup_view.h"
@@ -106,6 +107,8 @@ FreeCrystalsButtonView& BuildFreeCrystalsButton(GameObject& board) {
     auto& view = root.Add<FreeCrystalsButtonView>();
     view.Jar = &jar.Control;
     jar.Control.GreysOut = false;
-    jar.Control.OnClick.Add(view, [] { Broadcast(PopupEvents::SHOW_FREE_CRYSTALS_POPUP); });
+    jar.Control.OnClick.Add(view, [] {
+        if (!GameView::View().IsPopupInTheWay()) Broadcast(PopupEvents::SHOW_FREE_CRYSTALS_POPUP);
+    });
     return view;
 }

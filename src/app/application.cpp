@@ -27,7 +27,7 @@ void requireResources(const Resources& resources) {
 Application::Application(Platform& platform, const ApplicationOptions& options)
     : _engine(platform, options.ScreenSize) {
     requireResources(platform.Resources);
-    _sandbox = &ConnectOutsideServices(options.CloudDir);
+    _sandbox = &ConnectOutsideServices(options.CloudDir, options.Accounts);
     RegisterTemplates(_engine.Templates());
     _engine.Tree().Survivors().AddChild("Localization").Add<Localization::LocalizationManager>();
     _engine.Scenes().Register(GAME_SCENE, BuildGameScene);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/config/account_settings.h"
 #include "engine/engine.h"
 
 class Sandbox;
 
 struct ApplicationOptions {
     PixelSize ScreenSize;
-    std::string CloudDir;  // inside the data folder when empty
+    std::string CloudDir;                     // inside the data folder when empty
+    std::optional<AccountSettings> Accounts;  // in place of those of the resources
 };
 
 // The whole game on a platform: the engine with its scenes. The window and the test driver both run this,

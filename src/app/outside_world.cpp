@@ -11,13 +11,15 @@
 #include "services/sign_in/firebase_manager.h"
 #include "shell/localization/localization_manager.h"
 
-Sandbox& ConnectOutsideServices(const std::string& cloudFolder) {
+Sandbox& ConnectOutsideServices(const std::string& cloudFolder,
+                                const std::optional<AccountSettings>& accounts) {
     const Platform& host = Engine::Get().Host();
     Sandbox& sandbox = SandboxRunner::Create({Localize, SandboxCatalogue(host.Resources), cloudFolder});
-    const AccountSettings accounts = WithSandboxAccounts(AccountSettings::Load(host.Resources));
+    const AccountSettings settings =
+        WithSandboxAccounts(accounts ? *accounts : AccountSettings::Load(host.Resources));
 
     GameObject& survivors = Engine::Get().Tree().Survivors();
-    survivors.AddChild().Add<OutsideServices>(sandbox.AsServices(), accounts);
+    survivors.AddChild().Add<OutsideServices>(sandbox.AsServices(), settings);
     survivors.AddChild().Add<AdPluginsManager>();
     survivors.AddChild().Add<AnalyticsPluginsManager>();
     survivors.AddChild().Add<FacebookManager>();

@@ -8,12 +8,22 @@
 #include "play/bonus_test.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
+#include "support/own_pages.h"
 
 namespace {
 
 using JukeboxTest = BonusTest;
 using CandyRainTest = BonusTest;
 using DailyDoubleTest = BonusTest;
+
+// Of a release with its own store page.
+class RatingTest : public BonusTest {
+protected:
+    void SetUp() override {
+        Options.Accounts = WithOwnPages();
+        BonusTest::SetUp();
+    }
+};
 
 TEST_F(JukeboxTest, StartsExtendsUpToTheMaximumAndRunsOut) {
     GameModel& model = Model();
@@ -169,7 +179,7 @@ TEST_F(CandyRainTest, IsOfferedWithoutAnAdOnlyInItsLessonAndNotBeforeItCanBegin)
     StartCandyRain();
 }
 
-TEST_F(CandyRainTest, ItsEndAsksForARatingAfterAWeekAndThenEveryFortnight) {
+TEST_F(RatingTest, TheEndOfTheCandyRainAsksForARatingAfterAWeekAndThenEveryFortnight) {
     const struct {
         double DaysSinceAsked;
         bool AskedTwice, IsRated, Asks;
@@ -190,6 +200,20 @@ TEST_F(CandyRainTest, ItsEndAsksForARatingAfterAWeekAndThenEveryFortnight) {
         EXPECT_EQ(Model().IsRateUsShownPlacement2, row.AskedTwice || row.Asks);
         DismissPopups();
     }
+}
+
+TEST_F(CandyRainTest, WithoutAStorePageNothingAsksForARating) {
+    const DateTime askedLast = Engine().Host().Uptime.Now() - TimeSpan::FromDays(99);
+    Model().LastRateUsPopupShow = askedLast;
+    Model().IsRated = false;
+    StartCandyRain();
+    RunOutCandyRain();
+    Tap("STBFinishPopUp/Submit");
+    EXPECT_FALSE(SeesSoon("RateUpPopup", 1)) << "at the end of the candy rain";
+    SendEvent("show.rateus.popup");
+    EXPECT_FALSE(SeesSoon("RateUpPopup", 1)) << "at the fifth pet";
+    EXPECT_EQ(Model().LastRateUsPopupShow, askedLast);
+    EXPECT_FALSE(Model().IsRateUsShownPlacement2 || Model().IsRateUsPopupFirstDisplayed);
 }
 
 TEST_F(DailyDoubleTest, TellsTheHoursAwayAndCollectsWithoutAnAd) {

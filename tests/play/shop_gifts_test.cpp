@@ -51,3 +51,15 @@ TEST_F(ShopGiftsTest, TheTimeSkipForAnAdComesBackAfterItsCooldown) {
     Wait(3);
     EXPECT_TRUE(CanTap("ShopItem_time_rewind"));
 }
+
+TEST_F(ShopGiftsTest, TheTimeSkipSaysSoWhileNoAdIsReady) {
+    Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
+    OpenShop("HardShopTab");
+    EXPECT_TRUE(Sees("ShopItem_time_rewind/SubmitInactive/NoAd"));
+    EXPECT_FALSE(Sees("ShopItem_time_rewind/SubmitAds") || Sees("ShopItem_time_rewind/Countdown"));
+    EXPECT_FALSE(CanTap("ShopItem_time_rewind"));
+
+    Sandbox().ServeAdsOnlyFrom(AdNetwork::Engine);
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("ShopItem_time_rewind/SubmitAds"); }, 60));
+    EXPECT_FALSE(Sees("ShopItem_time_rewind/SubmitInactive"));
+}

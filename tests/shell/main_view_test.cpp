@@ -1,6 +1,7 @@
 #include "core/events/game_events.h"
 #include "core/events/shop_events.h"
 #include "engine/widgets/button.h"
+#include "shell/popups/pop_up_container_view.h"
 #include "shell/shell_test.h"
 #include "shell/widgets/switch.h"
 
@@ -22,6 +23,40 @@ TEST_F(MainView, APressMutesTheHudForAMomentAndEachButtonThenAnswersOnce) {
     Wait(1);
     Tap("ShopButton");
     EXPECT_EQ(std::pair(edits, shops), std::pair(2, 1));
+}
+
+// A popup is asked for, and opens a frame later; the button acts as the finger lifts in that frame, or the
+// jar of free crystals as the finger comes down.
+TEST_F(MainView, NoScreenOfItsOwnOpensUnderAPopupThatOpensAsItsButtonIsPressed) {
+    StartPastTutorial();
+    Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
+    SendEvent("show.free.crustals.button");
+    const struct {
+        const char* Button;
+        bool TransientState::*Opened;
+        bool ActsOnTouch;
+    } buttons[] = {{"EditButton", &GameModel::IsEditModeActive, false},
+                   {"ShopButton", &GameModel::IsShopActive, false},
+                   {"GachaButton", &GameModel::IsShopActive, false},
+                   {"FreeCrystals", &GameModel::IsShopActive, true}};
+    for (const auto& [button, opened, actsOnTouch] : buttons) {
+        ASSERT_TRUE(SeesSoon(button)) << button;
+        Wait(1);
+        if (actsOnTouch) View().ShowAboutUsPopup();
+        Down(Find(button)->Area.Centre());
+        if (!actsOnTouch) View().ShowAboutUsPopup();
+        Up();
+        Wait(0.5);
+        EXPECT_TRUE(Sees("AboutUsPopup")) << button;
+        EXPECT_FALSE(Model().*opened) << button;
+        EXPECT_FALSE(Sees("EditModeHint") || Sees("ShopView")) << button;
+
+        Back();
+        View().PopUpContainerView->DestroyPopup("AboutUsPopup");  // so that it opens a frame late again
+        if (Model().*opened) Back();
+        Wait(0.5);
+        ASSERT_FALSE(Model().IsPopupDisplayed) << button;
+    }
 }
 
 TEST_F(MainView, APopupOrTheShopInEditModeGivesTheLevelBarBack) {

@@ -1,13 +1,18 @@
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
+#include "platform/host/headless_host.h"
 #include "shell/popups/pop_up_container_view.h"
 #include "shell/shell_test.h"
+#include "support/own_pages.h"
 
 namespace {
 
 class Popups : public ShellTest {
 protected:
-    void SetUp() override { StartPastTutorial(); }
+    void SetUp() override {
+        Options.Accounts = WithOwnPages();
+        StartPastTutorial();
+    }
 };
 
 TEST_F(Popups, OneAskedForAgainAndAgainIsShownOnceAndAnswersOnce) {
@@ -82,6 +87,21 @@ TEST_F(Popups, RateUsOpensTheStorePageOrElseTheFeedbackPopup) {
     View().ShowRateUsPopup(false);
     Tap("RateUpPopup/Submit");
     EXPECT_TRUE(Model().IsRated);
+}
+
+// The platform opens web and mail links only, and has no social page to offer feedback on here.
+TEST_F(Popups, RatingCountsOnlyWhenTheStorePageReallyOpened) {
+    Options.Accounts->StoreLink = "market://details";
+    Options.Accounts->SocialPageLink.clear();
+    Quit();
+    Restart();
+    View().ShowRateUsPopup(false);
+    ASSERT_TRUE(SeesSoon("RateUpPopup"));
+    EXPECT_FALSE(Sees("RateUpPopup/Feedback"));
+    Tap("RateUpPopup/Submit");
+    EXPECT_FALSE(SeesSoon("RateUpPopup", 0.5));
+    EXPECT_FALSE(Model().IsRated);
+    EXPECT_TRUE(Host().OpenedLinks().empty());
 }
 
 TEST_F(Popups, NoConnectionExcusesOnlyTheBonusThatTheTutorialIsTeaching) {

@@ -13,6 +13,7 @@
 #include "shell/localization/localization_manager.h"
 #include "shell/shell_test.h"
 #include "shell/widgets/value_text.h"
+#include "support/own_pages.h"
 #include "support/saves.h"
 
 namespace {
@@ -149,6 +150,30 @@ TEST_F(SettingsPage, SyncAsksForAConnectionAndThenForASignIn) {
     Wait(2);
     Tap("SyncProgress");
     EXPECT_EQ(std::pair(signIns, uploads), std::pair(1, 0));
+}
+
+// The shipped accounts set up no page, and a button that would open one is left out.
+TEST_F(SettingsPage, OnlyThePagesThatAreSetUpAreOffered) {
+    StartPastTutorial();
+    for (const bool isSetUp : {false, true}) {
+        SCOPED_TRACE(isSetUp);
+        if (isSetUp) {
+            Options.Accounts = WithOwnPages();
+            Quit();
+            Restart();
+        }
+        OpenSettings();
+        EXPECT_EQ(Sees("SettingsPage/RateUs"), isSetUp);
+        EXPECT_EQ(Sees("ShopView/SocialPage"), isSetUp);
+        EXPECT_TRUE(Sees("SlotShop") && Sees("AboutUs") && Sees("Restore"));
+    }
+    Tap("ShopView/SocialPage");
+    Tap("SettingsPage/RateUs");
+    Tap("RateUpPopup/Submit");
+    EXPECT_EQ(Host().OpenedLinks(),
+              (std::vector<std::string>{"https://social.example/zummerby",
+                                        "https://store.example/app?id=org.zummerby.game&reviewId=0"}));
+    EXPECT_TRUE(Model().IsRated);
 }
 
 }  // namespace

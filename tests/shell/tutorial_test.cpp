@@ -175,6 +175,22 @@ TEST_F(Tutorial, PacksAreNotMentionedBeforeOneCanBeOpened) {
     EXPECT_TRUE(PointsAt("GachaButton"));
 }
 
+TEST_F(Tutorial, CrystalsLeadToTheFirstPackAsCoinsDo) {
+    StartAt(Gacha_GachaBtn, 0);
+    Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;
+    const double cheapest =
+        std::ranges::min(Model().LotteryHardCurrencyShop, {}, &LotteryHardCurrencyShopData::HardCurrency)
+            .HardCurrency;
+    Model().SetHardValue(cheapest - 1);
+    EXPECT_FALSE(SeesSoon("Challenge", 1.5));
+    Model().SetHardValue(cheapest);
+    EXPECT_TRUE(SeesSoon("Challenge"));
+    EXPECT_TRUE(FollowHandTo(Gacha_PackageItem, 10));
+    for (int move = 0; move < 10 && !Model().IsGachaPackageFirstOpened; ++move) FollowHand();
+    EXPECT_TRUE(Model().IsGachaPackageFirstOpened);
+    EXPECT_EQ(Model().HardValue(), 0);
+}
+
 TEST_F(Tutorial, TheHandLeadsThroughTheFirstPackToTheEnd) {
     StartAt(Gacha_GachaBtn, 2e6);
     Model().MostSlotsUnlocked = GameRules::GachaActivationSlot;

@@ -85,6 +85,33 @@ TEST_F(BoardTest, AFingerCollectsEachAnimalOnceForEveryTimeItComesOntoIt) {
     Up();
 }
 
+TEST_F(BoardTest, AFingerHeldWhileAPopupOrTheShopComesAndGoesCollectsOnce) {
+    const std::function<void()> openers[] = {[] { View().ShowAboutUsPopup(); },
+                                             [] { Broadcast(ShopEvents::SHOP_OPEN); }};
+    for (const auto& open : openers) {
+        Model().Slots[2].SoftValue = 100;
+        const double before = Coins();
+        Down(PlaceOf(2));
+        Model().Slots[2].SoftValue = 100;
+        open();
+        Wait(1);
+        Back();
+        Wait(1);
+        EXPECT_EQ(Coins() - before, 100) << "held all along";
+        EXPECT_FALSE(Model().IsPopupDisplayed);
+
+        open();
+        Wait(1);
+        Up();
+        Back();
+        Model().Slots[2].SoftValue = 100;
+        Down(PlaceOf(2));
+        EXPECT_EQ(Coins() - before, 200) << "lifted under it and put down again";
+        Up();
+        Wait(1);
+    }
+}
+
 TEST_F(BoardTest, FiveFingersCollectAtOnceUnlessAnEarlierOneRestsOnAnEmptySlot) {
     using enum HostEvent::Kind;
     const auto coinsFrom = [this](const std::vector<int>& slotsTouched) {

@@ -47,8 +47,8 @@ void Driver::Launch() {
     if (_application) throw DriverError("the game is already running");
     _host.reset();
     _host = std::make_unique<HeadlessHost>(Options.Host, Options.Now, Options.SystemLanguage);
-    _application = std::make_unique<Application>(_host->Platform(),
-                                                 ApplicationOptions{Options.Host.Size, Options.CloudDir});
+    _application = std::make_unique<Application>(
+        _host->Platform(), ApplicationOptions{Options.Host.Size, Options.CloudDir, Options.Accounts});
 }
 
 void Driver::Kill() {

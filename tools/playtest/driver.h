@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/account_settings.h"
 #include "engine/engine.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/host/host_options.h"
@@ -25,6 +26,7 @@ struct DriverOptions {
     std::string CloudDir;
     DateTime Now = DateTime::FromCivil(2030, 1, 15, 12);
     std::string SystemLanguage = "en";
+    std::optional<AccountSettings> Accounts;  // with none, those of the resources
 };
 
 // Why the driver could not do what it was asked.

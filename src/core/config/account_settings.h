@@ -61,6 +61,9 @@ struct AccountSettings {
     std::string TermsOfServiceLink;
     std::string SupportEmail;
 
+    // Whether there is a store page on which to rate the game.
+    bool HasStorePage() const { return !StoreLink.empty() && !ApplicationId.empty(); }
+
     RECORD_FIELDS("AccountSettings", AdGameId, IncentivizedAdKey, RewardedPlacements, InterstitialPlacements,
                   SessionAnalyticsKey, GameplayAnalyticsId, GameplayAnalyticsSecret, AttributionAppToken,
                   AttributionEvents, TestDevices, SocialAppId, CloudSavesFolder, ApplicationId, StoreLink,

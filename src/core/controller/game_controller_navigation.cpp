@@ -105,7 +105,9 @@ Routine GameController::offerFirstSubscription() {
     Broadcast(PopupEvents::SHOW_SUBSCRIPTION_OFFER);
 }
 
+// With no store page to open, nothing asks for a rating.
 void GameController::onShowRateusPopup() {
+    if (!OutsideServices::Accounts().HasStorePage()) return;
     askForRating();
     Model().IsRateUsPopupFirstDisplayed = true;
 }
@@ -115,7 +117,7 @@ void GameController::onShowRateUsOnTimer() {
     const double elapsed = (Engine::Get().Host().Uptime.Now() - model.LastRateUsPopupShow).TotalDays();
     const int due = model.IsRateUsShownPlacement2 ? GameRules::DAYS_BETWEEN_REGULAR_RATEUS_PLACEMENT
                                                   : GameRules::DAYS_BEFORE_SECOND_RATEUS_PLACEMENT;
-    if (!model.IsTutorialPassed || elapsed < due) return;
+    if (!model.IsTutorialPassed || elapsed < due || !OutsideServices::Accounts().HasStorePage()) return;
     model.IsRateUsShownPlacement2 = true;
     askForRating();
 }
@@ -127,9 +129,10 @@ void GameController::askForRating() {
 
 void GameController::openRateUsLink() {
     const AccountSettings& accounts = OutsideServices::Accounts();
-    Engine::Get().Host().Device.OpenLink(accounts.StoreLink + "?id=" + accounts.ApplicationId +
-                                         "&reviewId=0");
-    Model().IsRated = true;
+    // A page that the platform would not open has not been rated on.
+    if (Engine::Get().Host().Device.OpenLink(accounts.StoreLink + "?id=" + accounts.ApplicationId +
+                                             "&reviewId=0"))
+        Model().IsRated = true;
 }
 
 // No desktop has the social network's own app, so this is always the web page.

@@ -70,6 +70,12 @@ void GameView::ShowUI() {
     if (model.IsEditModeActive) ShowEditMode();
 }
 
+// The flag follows a popup a frame late, and one asked for now may open only in the next frame: a finger
+// that came down before it lifts in the frame in which it opens.
+bool GameView::IsPopupInTheWay() const {
+    return Model().IsPopupDisplayed || PopUpContainerView->IsAnyDisplayed();
+}
+
 void GameView::setBoardActive(bool active) {
     SlotsGO->SetActive(active);
     SlotsUIGO->SetActive(active);

@@ -52,6 +52,9 @@ public:
     // Brings back as much of the main screen as belongs to the mode that the game is in.
     void ShowUI();
 
+    // Whether a popup is open, or opens in this frame: then the shop and edit mode stay shut.
+    bool IsPopupInTheWay() const;
+
     void ShowDashboard() { setDashboardActive(true); }
     void HideDashboard() { setDashboardActive(false); }
     void ShowPlayerLevel();
@@ -271,6 +274,7 @@ private:
     void addHudListeners();
     void onHudButton(Button& button, std::function<void()> action);
     void broadcastOn(Button& button, Event<> event, bool mutes);
+    void opensScreenOn(Button& button, Event<> event);
     void onBuySoftCurrencyPressed();
     void onBuyHardCurrencyPressed();
     void onEditSlotsPresssed();

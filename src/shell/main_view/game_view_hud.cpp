@@ -78,8 +78,8 @@ void GameView::addHudListeners() {
     broadcastOn(*DailyRewardButton, PopupEvents::SHOW_DAILY_REWARD_POPUP, false);
     broadcastOn(*DailyTasksButton, PopupEvents::SHOW_DAILY_TASKS_POPUP, false);
     broadcastOn(*ShortTermBonusButton, PopupEvents::SHOW_SHORT_TERM_BONUS_POPUP, true);
-    broadcastOn(*ShopButton, ShopEvents::SHOP_OPEN, true);
-    broadcastOn(*GachaButton, ShopEvents::SHOW_GACHA, true);
+    opensScreenOn(*ShopButton, ShopEvents::SHOP_OPEN);
+    opensScreenOn(*GachaButton, ShopEvents::SHOW_GACHA);
     broadcastOn(*InviteFriendsButton, PopupEvents::SHOW_INVITE_FRIENDS_POPUP, true);
 }
 
@@ -97,6 +97,15 @@ void GameView::broadcastOn(Button& button, Event<> event, bool mutes) {
     });
 }
 
+// The shop or edit mode would open beneath a popup.
+void GameView::opensScreenOn(Button& button, Event<> event) {
+    onHudButton(button, [this, event] {
+        if (IsPopupInTheWay()) return;
+        muteHud();
+        Broadcast(event);
+    });
+}
+
 void GameView::onBuySoftCurrencyPressed() {
     muteHud();
     Notify(Notices::BUY_SOFT_CURRENCY);
@@ -110,6 +119,7 @@ void GameView::onBuyHardCurrencyPressed() {
 
 void GameView::onEditSlotsPresssed() {
     constexpr float EDIT_PAUSE = 0.75F;
+    if (!Model().IsEditModeActive && IsPopupInTheWay()) return;
     Broadcast(GameEvents::EDIT_MODE_OPEN);
     muteHud(EDIT_PAUSE);
     EditButton->SetInteractable(false);

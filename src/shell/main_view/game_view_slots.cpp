@@ -34,13 +34,13 @@ void GameView::HideEditMode() {
     EditModeHintGO->SetActive(false);
 }
 
-// A finger reaches an animal once, however long it stays there.
+// A finger reaches an animal once, however long it stays there, even with a popup or the shop open over it
+// for a while.
 void GameView::routeTouches() {
     const std::span<const Touch> touches = Input::Get().Touches();
-    if (Model().IsShopActive || Model().IsPopupDisplayed || touches.empty()) {
-        // A finger may have lifted unseen, under a popup.
-        return _lastSlotTouched.fill(nullptr);
-    }
+    // A finger that lifted under a popup is gone from the list.
+    if (touches.empty()) return _lastSlotTouched.fill(nullptr);
+    if (Model().IsShopActive || Model().IsPopupDisplayed) return;
 
     for (std::size_t i = 0; i < std::min(touches.size(), _lastSlotTouched.size()); ++i) {
         const Collider* hit = Engine::Get().Camera().Pick(touches[i].Position);

@@ -11,12 +11,12 @@ void RateUsPopUpView::ShowMessage() {
 }
 
 void RateUsPopUpView::addListeners() {
-    Feedback->OnClick.Add(*this, &RateUsPopUpView::onFeedbackPressed);
+    if (Feedback) Feedback->OnClick.Add(*this, &RateUsPopUpView::onFeedbackPressed);
     PopUpView::addListeners();
 }
 
 void RateUsPopUpView::removeListeners() {
-    Feedback->OnClick.Remove(*this);
+    if (Feedback) Feedback->OnClick.Remove(*this);
     PopUpView::removeListeners();
 }
 

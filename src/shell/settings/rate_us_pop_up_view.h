@@ -7,7 +7,7 @@ class RateUsPopUpView : public PopUpView {
 public:
     void ShowMessage() override;
 
-    Button* Feedback = nullptr;
+    Button* Feedback = nullptr;  // none without a social page
 
 protected:
     void addListeners() override;

@@ -1,6 +1,7 @@
 #include "shell/settings/settings_popups.h"
 
 #include "engine/scene/templates.h"
+#include "services/outside_services.h"
 #include "shell/kit/effects.h"
 #include "shell/popups/popup_frame.h"
 #include "shell/settings/debaglocale_view.h"
@@ -63,6 +64,8 @@ void buildRateUsPopup(GameObject& root) {
         root, {"RateUs.Title", "rating_fox", "RateUs.Text", "RateUs.Button", "star"});
     AddTwinkles(view.MessageImage->Object(), {{0, 90}, {460, 220}});
 
+    // The feedback is written on the social page.
+    if (OutsideServices::Accounts().SocialPageLink.empty()) return;
     GameObject& submit = view.Submit->Object();
     submit.Position.X = 270;
     const Spot beside{{-270, submit.Position.Y}, submit.Size() - Vec2{20, 0}, "Feedback"};

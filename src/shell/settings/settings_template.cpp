@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/events/notices.h"
+#include "services/outside_services.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/effects.h"
 #include "shell/settings/settings_view.h"
@@ -52,7 +53,9 @@ void addNoticeButtons(SettingsView& view) {
     };
     add(settingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
         Notices::SHOW_LANGUAGE_SETTINGS);
-    add(settingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
+    // Rating wants a store page to open.
+    if (OutsideServices::Accounts().HasStorePage())
+        add(settingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
     add(settingAt(2, 1, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
     add(settingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
 }

@@ -1,5 +1,7 @@
 #include "shell/tutorial/hand_target.h"
 
+#include <string>
+
 #include "core/model/game_model.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_target.h"
@@ -47,6 +49,13 @@ std::string_view targetInPopup(const GameModel& model, std::string_view own) {
     }
 }
 
+// Of the cheapest offer of packs for crystals, for a player short of coins.
+std::string_view crystalOfferCard(const GameModel& model) {
+    static std::string name;
+    name = "PackageOffer_" + std::to_string(TutorialRules::AffordableCrystalOffer(model).value_or(0));
+    return name;
+}
+
 // The banner is hidden here, so the hand leads all the way. Choosing a tab again brings a card that has been
 // scrolled away back into view.
 std::string_view targetInShop(const GameModel& model, std::string_view own, ShopTabs openTab) {
@@ -62,7 +71,8 @@ std::string_view targetInShop(const GameModel& model, std::string_view own, Shop
         case Gacha_GachaBtn: return "LotteryTab";
         case Gacha_PackageItem:
             if (model.IsGachaPackageFirstOpened || !TutorialRules::CanOpenPackage(model)) return CLOSE_SHOP;
-            return openTab == ShopTabs::Gacha ? own : "LotteryTab";
+            if (openTab != ShopTabs::Gacha) return "LotteryTab";
+            return TutorialRules::HasPackageOrItsCoins(model) ? own : crystalOfferCard(model);
         case ShopTimeSkip_HardTab:
         case ShopReset_ResetTab: return own;
         default: return {};

@@ -74,5 +74,16 @@ bool TutorialRules::IsStepOutOfReach(const GameModel& model) {
 }
 
 bool TutorialRules::CanOpenPackage(const GameModel& model) {
+    return HasPackageOrItsCoins(model) || AffordableCrystalOffer(model);
+}
+
+bool TutorialRules::HasPackageOrItsCoins(const GameModel& model) {
     return model.GachaPackages > 0 || model.SoftCurrency() > SoftPackagePrice(model);
+}
+
+std::optional<std::size_t> TutorialRules::AffordableCrystalOffer(const GameModel& model) {
+    const auto& offers = model.LotteryHardCurrencyShop;
+    const auto cheapest = std::ranges::min_element(offers, {}, &LotteryHardCurrencyShopData::HardCurrency);
+    if (cheapest == offers.end() || model.HardValue() < cheapest->HardCurrency) return std::nullopt;
+    return static_cast<std::size_t>(cheapest - offers.begin());
 }

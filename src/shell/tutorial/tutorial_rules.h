@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "core/balance/tutorial_steps.h"
@@ -24,7 +25,13 @@ std::optional<TutorialSteps> Detour(const GameModel& model);
 // Packs are only taught once the player has enough slots to get them, and can open one.
 bool IsStepOutOfReach(const GameModel& model);
 
-// Whether the player has a pack, or the coins for one.
+// Whether the player has a pack, or the coins or the crystals for one.
 bool CanOpenPackage(const GameModel& model);
+
+// Whether the player has a pack, or the coins for one.
+bool HasPackageOrItsCoins(const GameModel& model);
+
+// The row of the cheapest offer of packs for crystals, if the player has the crystals for it.
+std::optional<std::size_t> AffordableCrystalOffer(const GameModel& model);
 
 }  // namespace TutorialRules

@@ -9,9 +9,12 @@ void GiftCardView::OnStart() {
 
 void GiftCardView::OnUpdate(float /*deltaTime*/) {
     const State current = state();
+    const bool awaitsAd = NoAdGO && current == State::Ad && !AdPluginsManager::Instance().IsRewardedReady();
     SubmitFree->Object().SetActive(current == State::Free);
-    SubmitAds->Object().SetActive(current == State::Ad);
-    SubmitInactiveGO->SetActive(current == State::Waiting);
+    SubmitAds->Object().SetActive(current == State::Ad && !awaitsAd);
+    SubmitInactiveGO->SetActive(current == State::Waiting || awaitsAd);
+    Countdown->Object().SetActive(current == State::Waiting);
+    if (NoAdGO) NoAdGO->SetActive(awaitsAd);
     if (current == State::Waiting) Countdown->SetTime(secondsLeft());
 
     const bool isPressable = isOnOffer();

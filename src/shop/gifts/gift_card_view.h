@@ -18,7 +18,10 @@ public:
     Button* SubmitFree = nullptr;
     Button* SubmitAds = nullptr;
     GameObject* SubmitInactiveGO = nullptr;
-    ValueText* Countdown = nullptr;
+    ValueText* Countdown = nullptr;  // on the inactive button
+
+    // On the inactive button too, of a card that shows it in place of its ad button while no ad is ready.
+    GameObject* NoAdGO = nullptr;
 
 protected:
     enum class State { Free, Ad, Waiting };

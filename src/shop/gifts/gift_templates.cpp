@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "shell/cards/reward_view.h"
 #include "shell/kit/effects.h"
+#include "shell/main_view/game_view.h"
 #include "shell/main_view/main_screen.h"
 #include "shell/popups/popup_frame.h"
 #include "shop/gifts/free_cristals_popup_view.h"
@@ -68,6 +69,12 @@ void buildTimeRewindCard(GameObject& root) {
     auto& view = root.Hidden().Add<ShopTimeRewind15MinItemView>();
     buildGiftCard(view, "item_minutes");
     view.Caption->SetKey("11.2_Shop_Hard.Item3.MainText");
+
+    // The inactive button says why while no ad is ready.
+    GameObject& row = AddRow(*view.SubmitInactiveGO, {{0, 5}, {}, "NoAd"}, 12);
+    AddImage(row, {{}, {64, 64}}, "video").Object().Grey = true;
+    AddLabel(row, {{}, {236, 92}}, TextStyles::BODY.Sized(30), "Shop.NoVideo");
+    view.NoAdGO = &row.Hidden();
 }
 
 void buildFreeCrystalsPopup(GameObject& root) {
@@ -106,6 +113,8 @@ FreeCrystalsButtonView& BuildFreeCrystalsButton(GameObject& board) {
     auto& view = root.Add<FreeCrystalsButtonView>();
     view.Jar = &jar.Control;
     jar.Control.GreysOut = false;
-    jar.Control.OnClick.Add(view, [] { Broadcast(PopupEvents::SHOW_FREE_CRYSTALS_POPUP); });
+    jar.Control.OnClick.Add(view, [] {
+        if (!GameView::View().IsPopupInTheWay()) Broadcast(PopupEvents::SHOW_FREE_CRYSTALS_POPUP);
+    });
     return view;
 }

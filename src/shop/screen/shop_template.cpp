@@ -4,6 +4,7 @@
 #include "core/events/shop_events.h"
 #include "engine/scene/templates.h"
 #include "engine/widgets/scroll_view.h"
+#include "services/outside_services.h"
 #include "shell/kit/effects.h"
 #include "shell/main_view/game_view.h"
 #include "shell/settings/settings_view.h"
@@ -55,10 +56,17 @@ void addShopButtons(ShopView& view, GameObject& panel) {
     float x = FIRST_TAB_X;
     for (const TabDesign& design : TAB_DESIGNS) addTab(view, panel, design, std::exchange(x, x + TAB_PITCH));
 
-    AddIconButton(panel, {{-390, 66}, {120, 112}, "SlotShop", Anchors::TOP_RIGHT}, "paw")
+    // Right to left from the close button; the social page only once it has been set up.
+    float fromRight = -250;
+    if (!OutsideServices::Accounts().SocialPageLink.empty()) {
+        const Spot spot{
+            {std::exchange(fromRight, fromRight - 140), 66}, {120, 112}, "SocialPage", Anchors::TOP_RIGHT};
+        AddIconButton(panel, spot, "thumbs_up").OnClick.Add(view, [] {
+            ShopView::Notify(Notices::GOTO_FB_PAGE);
+        });
+    }
+    AddIconButton(panel, {{fromRight, 66}, {120, 112}, "SlotShop", Anchors::TOP_RIGHT}, "paw")
         .OnClick.Add(view, [] { Broadcast(ShopEvents::ENTER_SLOTS_SHOP); });
-    AddIconButton(panel, {{-250, 66}, {120, 112}, "SocialPage", Anchors::TOP_RIGHT}, "thumbs_up")
-        .OnClick.Add(view, [] { ShopView::Notify(Notices::GOTO_FB_PAGE); });
 
     Button& close = AddCloseButton(panel);
     close.Object().At(-46, 10);

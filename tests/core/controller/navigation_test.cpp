@@ -3,8 +3,16 @@
 #include "core/economy_test.h"
 #include "shell/main_view/game_view.h"
 #include "shop/screen/shop_view.h"
+#include "support/own_pages.h"
 
-using NavigationTest = EconomyTest;
+// With every page set up, so that every popup has a way to open.
+class NavigationTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        Play.Options.Accounts = WithOwnPages();
+        EconomyTest::SetUp();
+    }
+};
 
 // By their names, which scripts use too.
 TEST_F(NavigationTest, EachRequestOpensItsPopup) {

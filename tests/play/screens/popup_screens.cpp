@@ -231,6 +231,12 @@ ScreenTable ShopScreens(Driver& game) {
                 game.Wait(5);
                 GameView::View().RemoveAllPopups();
             }),
+        // The rest have no ads.
+        {"ItemList.crystals.no_ad",
+         [crystals](Driver& game) {
+             game.Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
+             crystals.Open(game);
+         }},
         {"DescriptionSide", readAllDescriptions},
         {"GachaPopup.turned", turnAllCards},
         {"GachaPopup", buyPackWithPet},  // last, since there is no leaving it

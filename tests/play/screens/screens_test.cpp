@@ -24,6 +24,7 @@
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_view.h"
 #include "slots/hints/slot_hint_view.h"
+#include "support/own_pages.h"
 
 namespace {
 
@@ -70,8 +71,11 @@ GameState homeInFullSwing() {
     return save;
 }
 
+// With every page set up, so that every button shows.
 class Screens : public GameTest {
 protected:
+    Screens() { Options.Accounts = WithOwnPages(); }
+
     void StartInFullSwing() {
         InstallSave(homeInFullSwing());
         Start();

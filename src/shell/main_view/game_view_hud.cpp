@@ -14,6 +14,7 @@
 #include "shell/main_view/game_view.h"
 #include "shell/widgets/switch.h"
 #include "shell/widgets/value_text.h"
+#include "slots/edit/edit_button_view.h"
 #include "slots/player_level/level_up_hint_view.h"
 #include "slots/player_level/player_level_view.h"
 
@@ -119,7 +120,9 @@ void GameView::onBuyHardCurrencyPressed() {
 
 void GameView::onEditSlotsPresssed() {
     constexpr float EDIT_PAUSE = 0.75F;
-    if (!Model().IsEditModeActive && IsPopupInTheWay()) return;
+    // The button slides away when it is not wanted, and a press on its way out must not open the mode.
+    const bool isUnwanted = IsPopupInTheWay() || !CanShowEditButtons(Model());
+    if (!Model().IsEditModeActive && isUnwanted) return;
     Broadcast(GameEvents::EDIT_MODE_OPEN);
     muteHud(EDIT_PAUSE);
     EditButton->SetInteractable(false);

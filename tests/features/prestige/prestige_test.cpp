@@ -135,6 +135,20 @@ TEST_F(PrestigeTest, OneBegunInEditModeStillLetsTheAnimalsBeSentAway) {
     EXPECT_FALSE(Model().IsEditModeActive);
 }
 
+// The edit button slides away as the prestige begins, and a press on its way out must not open edit mode,
+// whose buttons would cover the animals that are to be sent away.
+TEST_F(PrestigeTest, TheEditButtonOnItsWayOutOpensNothing) {
+    Model().CurrentTutorialStep = TUTORIAL_STEPS.back();
+    ASSERT_TRUE(SeesSoon("EditButton"));
+    SendEvent("activate.reset.mode");
+    TapOver("EditButton");
+    Wait(1);
+    EXPECT_FALSE(Model().IsEditModeActive);
+    ASSERT_TRUE(WaitUntil([this] { return Model().IsResetReady; }));
+    SendAway();
+    EXPECT_TRUE(SeesSoon("StartResetPopUp/Submit"));
+}
+
 TEST_F(PrestigeTest, ASecondOneWithinADayTakesAnAd) {
     Model().CurrentResetNumber = 1;
     Model().NextResetTime = 7200;

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     line.add_option("--now", now, "The local time at which both clocks start")
         ->type_name("2030-01-31T12:00:00");
     line.add_flag("--development", options.Host.Development, "Behave as a development build");
+    line.add_flag("--draw", options.DrawsFrames, "Draw every frame as a window does, and time each");
     line.add_option("--from-json", recordPath, "A save record to install as the local save first")
         ->check(CLI::ExistingFile);
     line.add_option("script", scriptPath, "The commands; standard input by default")

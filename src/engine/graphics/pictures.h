@@ -49,6 +49,9 @@ public:
     bool RasterNoted();
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
 
+    // Whether every picture asked for has its pixels.
+    bool IsSettled() const { return _missing.empty(); }
+
 private:
     struct Key {
         const Picture* Source;

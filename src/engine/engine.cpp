@@ -100,13 +100,22 @@ DrawList Engine::BuildDrawList() {
     return _systems->Painter.List();
 }
 
+bool Engine::IsDrawnWhole() const {
+    return _systems->Painter.IsWhole();
+}
+
 void Engine::Draw() {
     if (!_paused) _platform.Renderer.Present(BuildDrawList());
 }
 
+// A screenshot shows every picture and glyph, so it waits for those still being rasterised.
 Bitmap Engine::Screenshot() {
     _resizingUntil = 0;
-    return _platform.Renderer.Capture(BuildDrawList(), _screenSize);
+    do {
+        _systems->Atlas.BeginFrame(_screenSize);
+        _systems->Painter.Paint(Tree().Root(), _screenSize, true);
+    } while (!_systems->Pictures.IsSettled());
+    return _platform.Renderer.Capture(_systems->Painter.List(), _screenSize);
 }
 
 void Engine::resize(PixelSize size) {

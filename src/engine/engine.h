@@ -40,6 +40,9 @@ public:
     void Step(float deltaTime);
 
     DrawList BuildDrawList();
+
+    // Whether the last draw list had every picture and glyph that it showed.
+    bool IsDrawnWhole() const;
     void Draw();
     Bitmap Screenshot();
     std::vector<ScreenObject> DescribeScreen() const { return ::DescribeScreen(); }

@@ -20,9 +20,10 @@
 
 // The longest frame of a first opening should stay within 16 ms. `drawn_ms` is the longest with its draw
 // list, for which whatever is new on the screen is rasterised, in processor time summed over all threads;
-// `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_frames`
-// counts the frames until every picture on the screen has its pixels. The names without a size are at
-// 1920x1080.
+// `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_ms`
+// is the time on the wall from the opening to the first frame that has every picture and glyph of what
+// opened, on frames that follow each other as fast as they can. What is hidden has had time to be
+// rasterised ahead. The names without a size are at 1920x1080.
 namespace {
 
 constexpr PixelSize OPENING_SCREENS[] = {{1920, 1080}, {3840, 2160}};
@@ -44,16 +45,21 @@ double wallSecondsTakenBy(const std::function<void()>& work) {
 void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open) {
     GrownHome home(screen);
     home.Enter();
-    while (!home.Game.Engine().Pictures().IsSettled()) home.DrawnFrame();
+    constexpr int QUIET_FRAMES = 2 * Driver::FRAMES_PER_SECOND;
+    for (int quiet = 0; quiet < QUIET_FRAMES;) {
+        home.DrawnFrame();
+        quiet = home.Game.Engine().Pictures().IsSettled() ? quiet + 1 : 0;
+    }
     GameModel& model = home.Game.Model();
     model.SaveGameStateCurrentTime = model.SaveBackupGameStateCurrentTime = 0;
 
     double longest = 0;
     double longestDrawn = 0;
     double longestOnWall = 0;
-    int readyFrames = 0;
+    double readySeconds = -1;
     bool hasOpened = false;
     for ([[maybe_unused]] auto round : state) {
+        const auto opened = std::chrono::steady_clock::now();
         for (int count = 0; count < OPENING_FRAMES; ++count) {
             double step = 0;
             double drawing = 0;
@@ -68,13 +74,15 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
             longest = std::max(longest, step);
             longestDrawn = std::max(longestDrawn, step + drawing);
             hasOpened |= model.IsPopupDisplayed;
-            if (readyFrames == count && !home.Game.Engine().Pictures().IsSettled()) readyFrames = count + 1;
+            if (readySeconds < 0 && count >= 2 && model.IsPopupDisplayed && home.Game.Engine().IsDrawnWhole())
+                readySeconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
         }
         state.SetIterationTime(longest);
     }
     state.counters["drawn_ms"] = longestDrawn * 1000;
     state.counters["frame_ms"] = longestOnWall * 1000;
-    state.counters["ready_frames"] = readyFrames;
+    state.counters["ready_ms"] = readySeconds * 1000;
     state.counters["draw_calls"] = static_cast<double>(home.DrawnFrame().Batches.size());
     if (!hasOpened) state.SkipWithError("nothing opened");
 }

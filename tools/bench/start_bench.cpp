@@ -26,7 +26,7 @@ double secondsSince(Clock::time_point then) {
 }
 
 bool isPlayable(GrownHome& home) {
-    return Game::Exists() && home.Game.Model().IsInitialized && home.Game.Engine().Pictures().IsSettled();
+    return Game::Exists() && home.Game.Model().IsInitialized && home.Game.Engine().IsDrawnWhole();
 }
 
 // The time is the processor's, summed over all threads. `wall_ms` is what the player waits: pictures

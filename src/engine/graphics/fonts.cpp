@@ -1,5 +1,6 @@
 #include "engine/graphics/fonts.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -33,8 +34,14 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     face = metrics(face, character).Face;
     const int size = glyphRasterSize(screenSize);
     const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
-    const auto [entry, isNew] = _glyphs.try_emplace(glyphKey(face, character, size << 10 | rim));
+    const std::uint64_t key = glyphKey(face, character, size << 10 | rim);
+    if (_hasDrawn && !_glyphs.contains(key) && std::chrono::steady_clock::now() > _frameEnd) {
+        static constexpr Glyph PENDING{};
+        return PENDING;
+    }
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
+        _hasDrawn = true;
         const GlyphBitmap drawn = _rasterizer.Glyph(face, character, size, rim);
         const Vec2 extent{static_cast<float>(drawn.Pixels.Width), static_cast<float>(drawn.Pixels.Height)};
         const Vec2 corner{drawn.Offset.X, -drawn.Offset.Y - extent.Y};
@@ -42,6 +49,15 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
         entry->second = {_atlas.Add(drawn.Pixels), {corner / em, (corner + extent) / em}};
     }
     return entry->second;
+}
+
+void Fonts::BeginFrame(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    _hasDrawn = false;
+    _frameEnd = seconds == std::numeric_limits<double>::infinity()
+                    ? Clock::time_point::max()
+                    : Clock::now() +
+                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 const Fonts::Metrics& Fonts::metrics(FontFace face, char32_t character) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <unordered_map>
 
@@ -22,8 +23,11 @@ public:
     float Advance(FontFace face, char32_t character) { return metrics(face, character).Advance; }
     float Kerning(FontFace face, char32_t left, char32_t right);
 
-    // For a text `screenSize` pixels high, with an outline of that fraction of its size.
+    // For a text `screenSize` pixels high, with an outline of that fraction of its size. Glyphs are drawn on
+    // the calling thread, and in a frame only for as long as `BeginFrame` allows, one at least: those
+    // beyond have pixels that are pending, and are drawn in a later frame.
     const Glyph& Find(FontFace face, char32_t character, float screenSize, float outline);
+    void BeginFrame(double seconds);
 
 private:
     struct Metrics {
@@ -40,4 +44,6 @@ private:
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     int _generation = 0;
+    std::chrono::steady_clock::time_point _frameEnd = std::chrono::steady_clock::time_point::max();
+    bool _hasDrawn = false;
 };

@@ -72,7 +72,9 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
         (i == 5 ? greyed : Canvas()).AddChild().Sized(160, 160).At(-500 + 200 * i, 0).Add<Image>(name);
     }
 
-    // One shelf, filled from the left.
+    // One shelf, filled from the left, once the pictures asked for in the first frame are there.
+    Engine.BuildDrawList();
+    Engine.Pictures().Finish();
     const DrawList list = Engine.BuildDrawList();
     ASSERT_EQ(list.Batches.size(), 1);
     EXPECT_NE(list.Batches[0].Texture, 0);

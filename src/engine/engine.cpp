@@ -26,7 +26,7 @@ struct Engine::Systems {
     explicit Systems(Platform& platform)
         : Atlas(platform.Renderer),
           Pictures(platform.Resources, platform.Rasterizer, Atlas),
-          Fonts(platform.Rasterizer, Atlas),
+          Fonts(platform.Rasterizer, Atlas, Pictures),
           Sounds(platform.Resources, platform.Audio) {}
 
     ::Atlas Atlas;
@@ -102,6 +102,10 @@ DrawList Engine::BuildDrawList() {
 
 bool Engine::IsDrawnWhole() const {
     return _systems->Painter.IsWhole();
+}
+
+bool Engine::IsDrawnWholeButForAwaited() const {
+    return _systems->Painter.IsWholeButForAwaited();
 }
 
 void Engine::Draw() {

@@ -22,12 +22,13 @@
 // list, for which whatever is new on the screen is rasterised, in processor time summed over all threads;
 // `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_ms`
 // is the time on the wall from the opening to the first frame that has every picture and glyph of what
-// opened, on frames that follow each other as fast as they can. What is hidden has had time to be
-// rasterised ahead. The names without a size are at 1920x1080.
+// opened, on frames that follow each other as fast as they can, and -1000 if none within 10 seconds. What is
+// hidden has had time to be rasterised ahead. The names without a size are at 1920x1080.
 namespace {
 
 constexpr PixelSize OPENING_SCREENS[] = {{1920, 1080}, {3840, 2160}};
 constexpr int OPENING_FRAMES = 3 * Driver::FRAMES_PER_SECOND;
+constexpr double LONGEST_WAIT = 10;  // seconds on the wall for what opened to be whole
 
 constexpr std::pair<const char*, ShopTabs> SHOP_PAGES[] = {
     {"coins", ShopTabs::Soft},        {"hearts", ShopTabs::Reset},   {"crystals", ShopTabs::Hard},
@@ -60,7 +61,11 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
     bool hasOpened = false;
     for ([[maybe_unused]] auto round : state) {
         const auto opened = std::chrono::steady_clock::now();
-        for (int count = 0; count < OPENING_FRAMES; ++count) {
+        const auto sinceOpened = [opened] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+        };
+        for (int count = 0; count < OPENING_FRAMES || (readySeconds < 0 && sinceOpened() < LONGEST_WAIT);
+             ++count) {
             double step = 0;
             double drawing = 0;
             longestOnWall = std::max(longestOnWall, wallSecondsTakenBy([&] {
@@ -75,8 +80,7 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
             longestDrawn = std::max(longestDrawn, step + drawing);
             hasOpened |= model.IsPopupDisplayed;
             if (readySeconds < 0 && count >= 2 && model.IsPopupDisplayed && home.Game.Engine().IsDrawnWhole())
-                readySeconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+                readySeconds = sinceOpened();
         }
         state.SetIterationTime(longest);
     }

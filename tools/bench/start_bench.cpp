@@ -25,8 +25,13 @@ double secondsSince(Clock::time_point then) {
     return std::chrono::duration<double>(Clock::now() - then).count();
 }
 
-bool isPlayable(GrownHome& home) {
-    return Game::Exists() && home.Game.Model().IsInitialized && home.Game.Engine().IsDrawnWhole();
+bool isStarted(GrownHome& home) {
+    return Game::Exists() && home.Game.Model().IsInitialized;
+}
+
+// With every picture of the room, and of whatever greets the player.
+bool isWhole(GrownHome& home) {
+    return isStarted(home) && home.Game.Engine().IsDrawnWhole();
 }
 
 // The time is the processor's, summed over all threads. `wall_ms` is what the player waits: pictures
@@ -38,7 +43,7 @@ void start(benchmark::State& state, PixelSize screen) {
         const auto begun = Clock::now();
         state.SetIterationTime(SecondsTakenBy([&home] {
             home.Game.Launch();
-            while (!isPlayable(home)) home.DrawnFrame();
+            while (!isWhole(home)) home.DrawnFrame();
             home.DrawnFrame();
         }));
         wallSeconds += secondsSince(begun);
@@ -48,15 +53,18 @@ void start(benchmark::State& state, PixelSize screen) {
 
 // The start as a window runs it: a frame every 60th of a second, or later when one takes longer, and the
 // clock moved by the time that passed. `longest_frame_ms` is the longest frame's work with its drawing,
-// from the first frame of the preloader to the first playable frame, which has every picture of the room;
-// `after_waits_ms` is by how much that frame, counted from the launch, comes later than the fixed waits of
-// the start. The launch before the first frame is `launch_ms`.
+// from the first frame of the preloader until every picture of the room and of the popups that greet the
+// player is there. `after_waits_ms` is by how much the first playable frame, which has every picture of the
+// room, comes later than the fixed waits of the start, counted from the launch; a popup that waits for its
+// pictures may follow, and `whole_after_waits_ms` is the same for the first frame that has them all. The
+// launch before the first frame is `launch_ms`.
 void pacedStart(benchmark::State& state, PixelSize screen) {
     constexpr auto FRAME =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     double launchSeconds = 0;
     double longestSeconds = 0;
     double afterWaitsSeconds = 0;
+    double wholeAfterWaitsSeconds = 0;
     for ([[maybe_unused]] auto round : state) {
         GrownHome home(screen);
         const auto begun = Clock::now();
@@ -66,6 +74,7 @@ void pacedStart(benchmark::State& state, PixelSize screen) {
         auto frameDue = Clock::now();
         auto last = frameDue;
         double longest = 0;
+        double playable = 0;
         do {
             frameDue = std::max(frameDue + FRAME, Clock::now());
             std::this_thread::sleep_until(frameDue);
@@ -76,14 +85,19 @@ void pacedStart(benchmark::State& state, PixelSize screen) {
             home.Game.Engine().Step(static_cast<float>(elapsed.count()));
             home.Game.Engine().BuildDrawList();
             longest = std::max(longest, secondsSince(now));
-        } while (!isPlayable(home));
+            if (playable == 0 && isStarted(home) && home.Game.Engine().IsDrawnWholeButForAwaited())
+                playable = secondsSince(begun);
+        } while (!isWhole(home));
         state.SetIterationTime(secondsSince(begun));
         longestSeconds = std::max(longestSeconds, longest);
-        afterWaitsSeconds += secondsSince(begun) - FIXED_WAITS;
+        afterWaitsSeconds += playable - FIXED_WAITS;
+        wholeAfterWaitsSeconds += secondsSince(begun) - FIXED_WAITS;
     }
     state.counters["launch_ms"] = {launchSeconds * 1000, benchmark::Counter::kAvgIterations};
     state.counters["longest_frame_ms"] = longestSeconds * 1000;
     state.counters["after_waits_ms"] = {afterWaitsSeconds * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["whole_after_waits_ms"] = {wholeAfterWaitsSeconds * 1000,
+                                              benchmark::Counter::kAvgIterations};
 }
 
 void inLaunches(benchmark::internal::Benchmark* run) {

@@ -74,6 +74,7 @@ void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int r
 }
 
 void Atlas::Settle() {
+    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texels, 1);
     releaseRetired();
 }
 
@@ -83,7 +84,7 @@ void Atlas::releaseRetired() {
 }
 
 bool Atlas::HasRoomFor(std::int64_t texels) const {
-    return _texels + texels <= budget() / 2;
+    return _texelsOfOneFrame > 0 && _texels + texels + _texelsOfOneFrame <= budget();
 }
 
 Region Atlas::White() {
@@ -95,7 +96,9 @@ void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     _isStretching = isResizing && !_textures.empty();
     if (_isStretching) return;
 
-    if (std::exchange(_screen, screen) != screen || _texels > budget()) clear();
+    // Pixels come over several frames, so the budget holds only once the screen has had all of its own.
+    const bool isOverBudget = _texelsOfOneFrame > 0 && _texels > budget();
+    if (std::exchange(_screen, screen) != screen || isOverBudget) clear();
 }
 
 // The second term keeps a screen that needs more than the budget from starting afresh every frame.

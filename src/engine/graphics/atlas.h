@@ -47,7 +47,7 @@ public:
     // time, what one screen takes is known.
     void Settle();
 
-    // Whether this many more texels would still leave half of the atlas's budget.
+    // Whether this many more texels would still leave room within the budget for a screen's worth.
     bool HasRoomFor(std::int64_t texels) const;
 
     // For plain rectangles.

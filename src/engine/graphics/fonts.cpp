@@ -1,7 +1,9 @@
 #include "engine/graphics/fonts.h"
 
-#include <limits>
 #include <utility>
+
+#include "engine/graphics/pictures.h"
+#include "platform/graphics/pixel_filters.h"
 
 namespace {
 
@@ -35,29 +37,24 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     const int size = glyphRasterSize(screenSize);
     const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
     const std::uint64_t key = glyphKey(face, character, size << 10 | rim);
-    if (_hasDrawn && !_glyphs.contains(key) && std::chrono::steady_clock::now() > _frameEnd) {
-        static constexpr Glyph PENDING{};
-        return PENDING;
-    }
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        _hasDrawn = true;
-        const GlyphBitmap drawn = _rasterizer.Glyph(face, character, size, rim);
-        const Vec2 extent{static_cast<float>(drawn.Pixels.Width), static_cast<float>(drawn.Pixels.Height)};
-        const Vec2 corner{drawn.Offset.X, -drawn.Offset.Y - extent.Y};
-        const auto em = static_cast<float>(size);
-        entry->second = {_atlas.Add(drawn.Pixels), {corner / em, (corner + extent) / em}};
+        // The glyph's entry may be gone by the time its pixels come, with an atlas that started afresh.
+        _pictures.DrawAside(
+            [&rasterizer = _rasterizer, face, character, size] {
+                return rasterizer.Glyph(face, character, size, 0);
+            },
+            [rim](const GlyphBitmap& drawn) { return Fattened(drawn, rim); },
+            [this, key, size](const Region& pixels, Vec2 offset, PixelSize drawn) {
+                const auto waiting = _glyphs.find(key);
+                if (waiting == _glyphs.end()) return;
+                const Vec2 extent{static_cast<float>(drawn.Width), static_cast<float>(drawn.Height)};
+                const Vec2 corner{offset.X, -offset.Y - extent.Y};
+                const auto em = static_cast<float>(size);
+                waiting->second = {pixels, {corner / em, (corner + extent) / em}};
+            });
     }
     return entry->second;
-}
-
-void Fonts::BeginFrame(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    _hasDrawn = false;
-    _frameEnd = seconds == std::numeric_limits<double>::infinity()
-                    ? Clock::time_point::max()
-                    : Clock::now() +
-                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 const Fonts::Metrics& Fonts::metrics(FontFace face, char32_t character) {

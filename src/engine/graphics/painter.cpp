@@ -1,18 +1,14 @@
 #include "engine/graphics/painter.h"
 
-#include <limits>
-
 #include "engine/engine.h"
-#include "engine/graphics/fonts.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/pictures.h"
 #include "engine/scene/stage.h"
 
 namespace {
 
-// Of each frame's time, what moving finished pictures into the atlas may take, and what drawing glyphs may.
+// Of each frame's time, what moving finished pictures and glyphs into the atlas may take.
 constexpr double UPLOAD_SECONDS = 0.002;
-constexpr double GLYPH_SECONDS = 0.002;
 
 // While the workers have nothing that a frame needs, the pictures of whatever is hidden are asked for this
 // often, so that a screen that opens finds them ready.
@@ -24,27 +20,29 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits) {
     Engine& engine = Engine::Get();
     if (waits) engine.Pictures().Finish();
     engine.Pictures().Upload(UPLOAD_SECONDS);
-    engine.Fonts().BeginFrame(waits ? std::numeric_limits<double>::infinity() : GLYPH_SECONDS);
     paintOnce(root, screen);
     if (_pending == 0) engine.Atlas().Settle();
 
     if (waits || !engine.Pictures().IsIdle() || ++_framesSinceAhead < FRAMES_BETWEEN_ASKING_AHEAD) return;
     _framesSinceAhead = 0;
-    askAhead(root, {engine.Tree().Screen()});
+    askAhead(root, {engine.Tree().Screen()}, 0);
 }
 
-// Everything, shown or not, in the order of the tree.
-void Painter::askAhead(const GameObject& object, const PaintState& parent) {
+// Everything, shown or not, in the order of the tree, but for a scene that is built out of sight: until it
+// is shown, its layout is not yet its own.
+void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth) {
+    constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
+    if (depth <= SCENE_DEPTH && !object.IsActive()) return;
     const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
                            parent.Grey || object.Grey};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
-    for (const auto& child : object.GetChildren()) askAhead(*child, state);
+    for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1);
 }
 
 void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
-    _pending = 0;
+    _pending = _awaited = 0;
     setClip({{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}});
     paint(root, {Engine::Get().Tree().Screen()});
 }
@@ -80,6 +78,7 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const int pending = _pending;
     paintAll(object, state);
     if (_pending == pending) return object.PicturesArrived();
+    _awaited += _pending - pending;
     _quadCount = quads;
     _batches.resize(batches);
     if (batches > 0) _batches.back().QuadCount = quadsInLastBatch;

@@ -18,12 +18,14 @@ struct PaintState {
 // Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
 class Painter {
 public:
-    // Within a frame's budget for glyphs and uploads, unless it `waits` for every picture, as a screenshot
+    // Within a frame's budget for uploads, unless it `waits` for every picture and glyph, as a screenshot
     // does.
     void Paint(const GameObject& root, PixelSize screen, bool waits = false);
 
-    // Whether the last frame had every picture and glyph it showed.
+    // Whether the last frame had every picture and glyph it showed, and whether it did leaving aside the
+    // screens that wait for theirs before they appear.
     bool IsWhole() const { return _pending == 0; }
+    bool IsWholeButForAwaited() const { return _pending == _awaited; }
     DrawList List() const { return {{_quads.data(), _quadCount}, _batches}; }
 
     // Fits what was painted to a target `reduction` times smaller than the screen.
@@ -56,7 +58,7 @@ private:
     void paintOnce(const GameObject& root, PixelSize screen);
     void paint(const GameObject& object, const PaintState& parent);
     void paintAll(const GameObject& object, const PaintState& state);
-    void askAhead(const GameObject& object, const PaintState& parent);
+    void askAhead(const GameObject& object, const PaintState& parent, int depth);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
@@ -73,5 +75,6 @@ private:
     Rect _clip;
     bool _batchOpen = false;
     int _pending = 0;
+    int _awaited = 0;  // of those pending, in what was taken back
     int _framesSinceAhead = 0;
 };

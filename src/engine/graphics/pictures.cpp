@@ -10,7 +10,6 @@
 #include "platform/files/resources.h"
 #include "platform/graphics/rasterizer.h"
 #include "platform/system/log.h"
-#include "platform/system/threads.h"
 
 namespace {
 
@@ -107,17 +106,22 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     if (isNew && _workers.empty()) {
         entry->second.Pixels = _atlas.Add(rasterised(key, size));
     } else if (isNew) {
-        request(key, size, true);
-    } else if (entry->second.Coming && !entry->second.Coming->IsUrgent) {
-        // Asked for ahead, and now needed: it goes before whatever else was.
-        const std::scoped_lock hold(_lock);
-        entry->second.Coming->IsUrgent = true;
-        if (const auto ahead = std::ranges::find(_ahead, entry->second.Coming); ahead != _ahead.end()) {
-            _ahead.erase(ahead);
-            _urgent.push_back(entry->second.Coming);
-        }
+        requestPicture(key, size, true);
+    } else if (entry->second.Coming) {
+        hurry(entry->second.Coming);
     }
     return entry->second.Pixels;
+}
+
+// Asked for ahead, and now needed: it goes before whatever else was.
+void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
+    if (ahead->IsUrgent) return;
+    const std::scoped_lock hold(_lock);
+    ahead->IsUrgent = true;
+    if (const auto waiting = std::ranges::find(_ahead, ahead); waiting != _ahead.end()) {
+        _ahead.erase(waiting);
+        _urgent.push_back(ahead);
+    }
 }
 
 void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
@@ -127,7 +131,7 @@ void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
     if (_workers.empty() || _rasters.contains(key)) return;
     if (!_atlas.HasRoomFor(std::int64_t{size.Width + 2} * (size.Height + 2))) return;
     _rasters.try_emplace(key);
-    request(key, size, false);
+    requestPicture(key, size, false);
 }
 
 void Pictures::forgetOldGeneration() {
@@ -141,15 +145,48 @@ void Pictures::forgetOldGeneration() {
     _ahead.clear();
 }
 
-void Pictures::request(const Key& key, PixelSize size, bool isUrgent) {
-    auto coming = std::make_shared<Request>(Request{key, size, _generation, isUrgent});
-    _rasters[key].Coming = coming;
+void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
+    _rasters[key].Coming =
+        request({.Draw =
+                     [this, key, size] {
+                         return GlyphBitmap{rasterised(key, size), {}};
+                     },
+                 .Deliver =
+                     [this, key](const Region& pixels, Vec2 /*offset*/, PixelSize /*size*/) {
+                         _rasters[key] = {pixels, nullptr};
+                     },
+                 .Generation = _generation,
+                 .IsUrgent = isUrgent,
+                 .IsOneAtATime = false});
+}
+
+void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Finishing finish, Delivery deliver) {
+    forgetOldGeneration();
+    if (_workers.empty()) {
+        const GlyphBitmap drawn = finish(draw());
+        return deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
+    }
+    request({.Draw = std::move(draw),
+             .Finish = std::move(finish),
+             .Deliver = std::move(deliver),
+             .Generation = _generation,
+             .IsUrgent = true,
+             .IsOneAtATime = true});
+}
+
+std::shared_ptr<Pictures::Request> Pictures::request(Request wanted) {
+    auto coming = std::make_shared<Request>(std::move(wanted));
     _requests.push_back(coming);
     {
         const std::scoped_lock hold(_lock);
-        (isUrgent ? _urgent : _ahead).push_back(std::move(coming));
+        (coming->IsUrgent ? _urgent : _ahead).push_back(coming);
     }
     _wanted.notify_one();
+    return coming;
+}
+
+void Pictures::deliver(Request& request) {
+    request.Deliver(request.Space.Pixels, request.Offset, request.RasterSize);
 }
 
 bool Pictures::hasUrgent() const {
@@ -177,8 +214,9 @@ void Pictures::Upload(double seconds) {
         }
         uploaded = true;
         if (!uploadSlice(**next)) continue;
-        _rasters[(*next)->Wanted] = {(*next)->Space.Pixels, nullptr};
+        const std::shared_ptr<Request> done = *next;
         next = _requests.erase(next);
+        deliver(*done);
     }
 }
 
@@ -205,17 +243,15 @@ void Pictures::Finish() {
         std::unique_lock hold(_lock);
         _done.wait(hold, [this] { return std::ranges::all_of(_requests, &Request::IsDone); });
     }
-    for (const auto& coming : _requests) {
+    for (const auto& coming : std::exchange(_requests, {})) {
         while (!uploadSlice(*coming)) {
         }
-        _rasters[coming->Wanted] = {coming->Space.Pixels, nullptr};
+        deliver(*coming);
     }
-    _requests.clear();
 }
 
 // Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted.
 void Pictures::work() {
-    LowerThisThreadsPriority();
     for (;;) {
         std::shared_ptr<Request> next;
         {
@@ -227,11 +263,22 @@ void Pictures::work() {
             from.pop_front();
             if (next->Generation != _currentGeneration) continue;
         }
-        const Bitmap raster = rasterised(next->Wanted, next->Size);
-        Bitmap pixels = Atlas::Prepared(raster);
+        GlyphBitmap drawn;
+        if (next->IsOneAtATime) {
+            const std::scoped_lock alone(_oneAtATime);
+            drawn = next->Draw();
+        }
+        if (next->Finish)
+            drawn = next->Finish(drawn);
+        else {
+            drawn = next->Draw();
+        }
+        if (next->Finish) drawn = next->Finish(drawn);
+        Bitmap pixels = Atlas::Prepared(drawn.Pixels);
         {
             const std::scoped_lock hold(_lock);
-            next->RasterSize = {raster.Width, raster.Height};
+            next->RasterSize = {drawn.Pixels.Width, drawn.Pixels.Height};
+            next->Offset = drawn.Offset;
             next->Pixels = std::move(pixels);
             next->IsDone = true;
         }

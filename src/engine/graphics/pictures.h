@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "engine/graphics/atlas.h"
+#include "platform/graphics/rasterizer.h"
 
-class Rasterizer;
 class Resources;
 
 // A vector picture. One whose root element has `data-slice="x y"` is drawn in nine slices: borders that
@@ -74,6 +75,14 @@ public:
     // Waits for everything asked for and moves it all into the atlas, as a screenshot needs.
     void Finish();
 
+    // Has `draw` run on a worker, one such at a time, then `finish` on the same worker alongside others,
+    // and `deliver` called on this thread once the pixels are in the atlas, with where they lie and their
+    // offset and size, unless the atlas has started afresh by then. It waits behind the pictures that a
+    // frame asked for before it, and goes before those asked for ahead. With no workers, all happen at once.
+    using Delivery = std::function<void(const Region& pixels, Vec2 offset, PixelSize size)>;
+    using Finishing = std::function<GlyphBitmap(const GlyphBitmap& drawn)>;
+    void DrawAside(std::function<GlyphBitmap()> draw, Finishing finish, Delivery deliver);
+
     // Whether every picture asked for has its pixels.
     bool IsSettled() const { return _requests.empty(); }
 
@@ -89,15 +98,18 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
-    // A picture on its way: the workers fill in `Pixels`, and the main thread uploads them.
+    // Pixels on their way: a worker draws them, and the main thread uploads and delivers them.
     struct Request {
-        Key Wanted;
-        PixelSize Size;
+        std::function<GlyphBitmap()> Draw;
+        Finishing Finish;
+        Delivery Deliver;
         int Generation;
         bool IsUrgent;
+        bool IsOneAtATime;
         bool IsDone = false;
-        PixelSize RasterSize;  // as it came from the rasteriser, which may have failed
-        Bitmap Pixels;         // as `Atlas::Prepared` gives them
+        PixelSize RasterSize;  // as they came from `Draw`, which may have failed
+        Vec2 Offset;
+        Bitmap Pixels;  // as `Atlas::Prepared` gives them
         Atlas::Space Space{};
         int RowsUploaded = -1;  // none before its space is reserved
     };
@@ -109,7 +121,10 @@ private:
 
     Key keyOf(const Picture& picture, float scale, bool grey, PixelSize& size) const;
     void forgetOldGeneration();
-    void request(const Key& key, PixelSize size, bool isUrgent);
+    std::shared_ptr<Request> request(Request wanted);
+    void hurry(const std::shared_ptr<Request>& ahead);
+    void requestPicture(const Key& key, PixelSize size, bool isUrgent);
+    void deliver(Request& request);
     bool hasUrgent() const;
     bool uploadSlice(Request& request);
     void work();
@@ -128,6 +143,7 @@ private:
 
     // Shared with the workers.
     std::mutex _lock;
+    std::mutex _oneAtATime;
     std::condition_variable _wanted;
     std::condition_variable _done;
     std::deque<std::shared_ptr<Request>> _urgent;

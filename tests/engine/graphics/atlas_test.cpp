@@ -48,6 +48,7 @@ TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
         for (const Quad& quad : Engine.BuildDrawList().Quads) corners.push_back(quad.Corners[2].Uv);
         return corners;
     };
+    Engine.Screenshot();
     const std::vector<Vec2> before = sources();
 
     for (int width = 1100; width <= 2000; width += 20) {
@@ -55,6 +56,7 @@ TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
         ASSERT_TRUE(sources() == before) << width;
     }
     Wait(0.5);
+    Engine.Screenshot();
     EXPECT_FALSE(sources() == before);
 }
 

@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "engine/graphics/fonts.h"
 #include "engine/graphics/painter.h"
 #include "engine/pixels.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -92,21 +92,40 @@ TEST_F(LatePictures, AResizeRasterisesTheNewScaleAndShowsTheOldPixelsMeanwhile) 
     EXPECT_NEAR(UvWidth(), 2 * before, before / 10);
 }
 
+TEST_F(LatePictures, WhileTheWorkersAreIdleAHiddenScreensPicturesAreRasterisedAhead) {
+    GameObject& screen = Canvas().AddChild();
+    screen.AddChild().Sized(100, 100).Add<Image>("", RED);
+    GameObject& hidden = screen.AddChild().Hidden();
+    hidden.AddChild().Sized(400, 400).Add<Image>("flag");
+    constexpr int FRAMES = 120;
+    for (int frame = 0; frame < FRAMES || !Engine.Pictures().IsSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Drawn();
+    }
+
+    hidden.SetActive(true);
+    EXPECT_EQ(Drawn().size(), 2);
+}
+
 TEST_F(LatePictures, APictureAskedForAheadIsReadyWhenAFrameNeedsIt) {
+    Engine.BuildDrawList();  // for the atlas to know what a screen takes
     Engine.Pictures().RasterAhead(Engine.Pictures().Find("flag"), 1, false);
     EXPECT_TRUE(Engine.Pictures().IsIdle());
     Engine.Pictures().Finish();
     EXPECT_FALSE(Pictures::IsPending(Engine.Pictures().Raster(Engine.Pictures().Find("flag"), 1, false)));
 }
 
-TEST_F(LatePictures, GlyphsBeyondAFramesTimeComeInTheNext) {
-    Fonts& fonts = Engine.Fonts();
-    fonts.BeginFrame(0);
-    EXPECT_FALSE(Pictures::IsPending(fonts.Find(FontFace::Rounded, 'a', 40, 0).Pixels));
-    EXPECT_TRUE(Pictures::IsPending(fonts.Find(FontFace::Rounded, 'b', 40, 0).Pixels));
-    EXPECT_FALSE(Pictures::IsPending(fonts.Find(FontFace::Rounded, 'a', 40, 0).Pixels));
-    fonts.BeginFrame(0);
-    EXPECT_FALSE(Pictures::IsPending(fonts.Find(FontFace::Rounded, 'b', 40, 0).Pixels));
+TEST_F(LatePictures, ATextAppearsOnceAllItsGlyphsAreThere) {
+    Text& text = Canvas().AddChild().Sized(1000, 200).Add<Text>(TextStyle{.Size = 150, .Color = RED}, "Wxyz");
+    EXPECT_TRUE(Drawn().empty());
+    FramesUntilSettled();
+    EXPECT_EQ(Drawn().size(), 4);
+
+    // A new word keeps the old one on the screen until its own glyphs are there.
+    text.SetText("Qqq");
+    EXPECT_EQ(Drawn().size(), 4);
+    FramesUntilSettled();
+    EXPECT_EQ(Drawn().size(), 3);
 }
 
 }  // namespace

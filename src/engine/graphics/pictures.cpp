@@ -250,7 +250,8 @@ void Pictures::Finish() {
     }
 }
 
-// Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted.
+// Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted. The
+// fonts serve one thread at a time, so glyphs are drawn one at a time, but their outlines side by side.
 void Pictures::work() {
     for (;;) {
         std::shared_ptr<Request> next;

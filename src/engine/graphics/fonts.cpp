@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/graphics/pictures.h"
-#include "platform/graphics/pixel_filters.h"
 
 namespace {
 
@@ -41,10 +40,9 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     if (isNew) {
         // The glyph's entry may be gone by the time its pixels come, with an atlas that started afresh.
         _pictures.DrawAside(
-            [&rasterizer = _rasterizer, face, character, size] {
-                return rasterizer.Glyph(face, character, size, 0);
+            [&rasterizer = _rasterizer, face, character, size, rim] {
+                return rasterizer.Glyph(face, character, size, rim);
             },
-            [rim](const GlyphBitmap& drawn) { return Fattened(drawn, rim); },
             [this, key, size](const Region& pixels, Vec2 offset, PixelSize drawn) {
                 const auto waiting = _glyphs.find(key);
                 if (waiting == _glyphs.end()) return;

@@ -160,14 +160,13 @@ void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
                  .IsOneAtATime = false});
 }
 
-void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Finishing finish, Delivery deliver) {
+void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver) {
     forgetOldGeneration();
     if (_workers.empty()) {
-        const GlyphBitmap drawn = finish(draw());
+        const GlyphBitmap drawn = draw();
         return deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
     }
     request({.Draw = std::move(draw),
-             .Finish = std::move(finish),
              .Deliver = std::move(deliver),
              .Generation = _generation,
              .IsUrgent = true,
@@ -251,7 +250,7 @@ void Pictures::Finish() {
 }
 
 // Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted. The
-// fonts serve one thread at a time, so glyphs are drawn one at a time, but their outlines side by side.
+// fonts serve one thread at a time, so glyphs are drawn one at a time.
 void Pictures::work() {
     for (;;) {
         std::shared_ptr<Request> next;
@@ -268,13 +267,9 @@ void Pictures::work() {
         if (next->IsOneAtATime) {
             const std::scoped_lock alone(_oneAtATime);
             drawn = next->Draw();
-        }
-        if (next->Finish)
-            drawn = next->Finish(drawn);
-        else {
+        } else {
             drawn = next->Draw();
         }
-        if (next->Finish) drawn = next->Finish(drawn);
         Bitmap pixels = Atlas::Prepared(drawn.Pixels);
         {
             const std::scoped_lock hold(_lock);

@@ -75,13 +75,12 @@ public:
     // Waits for everything asked for and moves it all into the atlas, as a screenshot needs.
     void Finish();
 
-    // Has `draw` run on a worker, one such at a time, then `finish` on the same worker alongside others,
-    // and `deliver` called on this thread once the pixels are in the atlas, with where they lie and their
-    // offset and size, unless the atlas has started afresh by then. It waits behind the pictures that a
-    // frame asked for before it, and goes before those asked for ahead. With no workers, all happen at once.
+    // Has `draw` run on a worker, one such at a time, and `deliver` called on this thread once its pixels
+    // are in the atlas, with where they lie and their offset and size, unless the atlas has started afresh
+    // by then. It waits behind the pictures that a frame asked for before it, and goes before those asked
+    // for ahead. With no workers, both happen at once.
     using Delivery = std::function<void(const Region& pixels, Vec2 offset, PixelSize size)>;
-    using Finishing = std::function<GlyphBitmap(const GlyphBitmap& drawn)>;
-    void DrawAside(std::function<GlyphBitmap()> draw, Finishing finish, Delivery deliver);
+    void DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver);
 
     // Whether every picture asked for has its pixels.
     bool IsSettled() const { return _requests.empty(); }
@@ -101,7 +100,6 @@ private:
     // Pixels on their way: a worker draws them, and the main thread uploads and delivers them.
     struct Request {
         std::function<GlyphBitmap()> Draw;
-        Finishing Finish;
         Delivery Deliver;
         int Generation;
         bool IsUrgent;

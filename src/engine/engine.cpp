@@ -26,7 +26,7 @@ struct Engine::Systems {
     explicit Systems(Platform& platform)
         : Atlas(platform.Renderer),
           Pictures(platform.Resources, platform.Rasterizer, Atlas),
-          Fonts(platform.Rasterizer, Atlas),
+          Fonts(platform.Rasterizer, Atlas, Pictures),
           Sounds(platform.Resources, platform.Audio) {}
 
     ::Atlas Atlas;
@@ -100,13 +100,26 @@ DrawList Engine::BuildDrawList() {
     return _systems->Painter.List();
 }
 
+bool Engine::IsDrawnWhole() const {
+    return _systems->Painter.IsWhole();
+}
+
+bool Engine::IsDrawnWholeButForAwaited() const {
+    return _systems->Painter.IsWholeButForAwaited();
+}
+
 void Engine::Draw() {
     if (!_paused) _platform.Renderer.Present(BuildDrawList());
 }
 
+// A screenshot shows every picture and glyph, so it waits for those still being rasterised.
 Bitmap Engine::Screenshot() {
     _resizingUntil = 0;
-    return _platform.Renderer.Capture(BuildDrawList(), _screenSize);
+    do {
+        _systems->Atlas.BeginFrame(_screenSize);
+        _systems->Painter.Paint(Tree().Root(), _screenSize, true);
+    } while (!_systems->Pictures.IsSettled());
+    return _platform.Renderer.Capture(_systems->Painter.List(), _screenSize);
 }
 
 void Engine::resize(PixelSize size) {

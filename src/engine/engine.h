@@ -40,6 +40,11 @@ public:
     void Step(float deltaTime);
 
     DrawList BuildDrawList();
+
+    // Whether the last draw list had every picture and glyph that it showed; and the same leaving aside the
+    // screens that are still on their way, because they wait for their pictures before they appear.
+    bool IsDrawnWhole() const;
+    bool IsDrawnWholeButForAwaited() const;
     void Draw();
     Bitmap Screenshot();
     std::vector<ScreenObject> DescribeScreen() const { return ::DescribeScreen(); }

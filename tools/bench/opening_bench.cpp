@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,17 +12,23 @@
 #include "bench/grown_home.h"
 #include "bench/stopwatch.h"
 #include "core/model/game_model.h"
+#include "engine/graphics/pictures.h"
 #include "engine/scene/templates.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_container_view.h"
 #include "shop/screen/shop_view.h"
 
 // The longest frame of a first opening should stay within 16 ms. `drawn_ms` is the longest with its draw
-// list, for which whatever is new on the screen is rasterised; that is measured at 1920x1080.
+// list, for which whatever is new on the screen is rasterised, in processor time summed over all threads;
+// `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_ms`
+// is the time on the wall from the opening to the first frame that has every picture and glyph of what
+// opened, on frames that follow each other as fast as they can, and -1000 if none within 10 seconds. What is
+// hidden has had time to be rasterised ahead. The names without a size are at 1920x1080.
 namespace {
 
-constexpr PixelSize OPENING_SCREEN{1920, 1080};
+constexpr PixelSize OPENING_SCREENS[] = {{1920, 1080}, {3840, 2160}};
 constexpr int OPENING_FRAMES = 3 * Driver::FRAMES_PER_SECOND;
+constexpr double LONGEST_WAIT = 10;  // seconds on the wall for what opened to be whole
 
 constexpr std::pair<const char*, ShopTabs> SHOP_PAGES[] = {
     {"coins", ShopTabs::Soft},        {"hearts", ShopTabs::Reset},   {"crystals", ShopTabs::Hard},
@@ -30,38 +37,70 @@ constexpr std::pair<const char*, ShopTabs> SHOP_PAGES[] = {
 
 using Opener = std::function<void(GameView&)>;
 
-void firstOpening(benchmark::State& state, const Opener& open) {
-    GrownHome home(OPENING_SCREEN);
+double wallSecondsTakenBy(const std::function<void()>& work) {
+    const auto begun = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
+
+void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open) {
+    GrownHome home(screen);
     home.Enter();
+    constexpr int QUIET_FRAMES = 2 * Driver::FRAMES_PER_SECOND;
+    for (int quiet = 0; quiet < QUIET_FRAMES;) {
+        home.DrawnFrame();
+        quiet = home.Game.Engine().Pictures().IsSettled() ? quiet + 1 : 0;
+    }
     GameModel& model = home.Game.Model();
     model.SaveGameStateCurrentTime = model.SaveBackupGameStateCurrentTime = 0;
 
     double longest = 0;
     double longestDrawn = 0;
+    double longestOnWall = 0;
+    double readySeconds = -1;
     bool hasOpened = false;
     for ([[maybe_unused]] auto round : state) {
-        for (int count = 0; count < OPENING_FRAMES; ++count) {
-            const double step = SecondsTakenBy([&] {
-                if (count == 0) open(GameView::View());
-                home.Game.Frame();
-            });
-            const double drawing = SecondsTakenBy([&home] { home.Game.Engine().BuildDrawList(); });
+        const auto opened = std::chrono::steady_clock::now();
+        const auto sinceOpened = [opened] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+        };
+        for (int count = 0; count < OPENING_FRAMES || (readySeconds < 0 && sinceOpened() < LONGEST_WAIT);
+             ++count) {
+            double step = 0;
+            double drawing = 0;
+            longestOnWall = std::max(longestOnWall, wallSecondsTakenBy([&] {
+                                         step = SecondsTakenBy([&] {
+                                             if (count == 0) open(GameView::View());
+                                             home.Game.Frame();
+                                         });
+                                         drawing =
+                                             SecondsTakenBy([&home] { home.Game.Engine().BuildDrawList(); });
+                                     }));
             longest = std::max(longest, step);
             longestDrawn = std::max(longestDrawn, step + drawing);
             hasOpened |= model.IsPopupDisplayed;
+            if (readySeconds < 0 && count >= 2 && model.IsPopupDisplayed && home.Game.Engine().IsDrawnWhole())
+                readySeconds = sinceOpened();
         }
         state.SetIterationTime(longest);
     }
     state.counters["drawn_ms"] = longestDrawn * 1000;
+    state.counters["frame_ms"] = longestOnWall * 1000;
+    state.counters["ready_ms"] = readySeconds * 1000;
     state.counters["draw_calls"] = static_cast<double>(home.DrawnFrame().Batches.size());
     if (!hasOpened) state.SkipWithError("nothing opened");
 }
 
 void addOpening(const std::string& name, const Opener& open) {
-    benchmark::RegisterBenchmark(("Open/" + name).c_str(), firstOpening, open)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const PixelSize screen : OPENING_SCREENS) {
+        const std::string size = screen == OPENING_SCREENS[0] ? std::string()
+                                                              : std::to_string(screen.Width) + "x" +
+                                                                    std::to_string(screen.Height) + "/";
+        benchmark::RegisterBenchmark(("Open/" + size + name).c_str(), firstOpening, screen, open)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 bool isPopup(const std::string& templateName) {

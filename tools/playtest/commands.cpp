@@ -92,6 +92,13 @@ void runMonkey(Call call) {
     call.Answer.Add("taps", std::move(taps));
 }
 
+void runFrames(Call call) {
+    const FrameTimes times = call.Game.TakeFrameTimes();
+    call.Answer.Add("frames", times.Frames);
+    call.Answer.Add("overlong", times.Overlong);
+    call.Answer.Add("longestMs", std::round(times.LongestSeconds * 1e4) / 10);
+}
+
 constexpr Command COMMANDS[] = {
     {"ready", 0, [](Call call) { call.Game.Ready(); }},
     {"wait SECONDS", 1, [](Call call) { call.Game.Wait(call.With.Seconds()); }},
@@ -109,6 +116,7 @@ constexpr Command COMMANDS[] = {
     {"shot FILE", Command::TEXT, [](Call call) { call.Game.Shot(call.With.Text()); }},
     {"autoplay SECONDS", 1, [](Call call) { Autoplay(call.Game, call.With.Seconds()).AddTo(call.Answer); }},
     {"monkey COUNT", 1, runMonkey},
+    {"frames", 0, runFrames},
     {"census", 0, [](Call call) { call.Answer.Add("census", ToValue(Census::Of(call.Game.Engine()))); }},
     {"quit", 0, [](Call call) { call.Game.Quit(); }},
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/application.h"
@@ -75,11 +76,22 @@ void Driver::Ready() {
     throw DriverError(fmt::format("the game is not ready after {} seconds", LONGEST_START_SECONDS));
 }
 
+void FrameTimes::Add(double seconds) {
+    ++Frames;
+    Overlong += seconds > FRAME_SECONDS ? 1 : 0;
+    LongestSeconds = std::max(LongestSeconds, seconds);
+}
+
 void Driver::Frame() {
     ::Engine& engine = runningEngine();
     ++_frames;
     _host->Time().Advance(lengthOf(_frames) - lengthOf(_frames - 1));
+    if (!Options.DrawsFrames) return engine.Step(1.0F / FRAMES_PER_SECOND);
+
+    const auto begun = std::chrono::steady_clock::now();
     engine.Step(1.0F / FRAMES_PER_SECOND);
+    engine.BuildDrawList();
+    _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
 }
 
 void Driver::Wait(double seconds) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/config/account_settings.h"
@@ -27,6 +28,18 @@ struct DriverOptions {
     DateTime Now = DateTime::FromCivil(2030, 1, 15, 12);
     std::string SystemLanguage = "en";
     std::optional<AccountSettings> Accounts;  // with none, those of the resources
+    bool DrawsFrames = false;                 // as a window does; otherwise only a screenshot draws
+};
+
+// The work on the main thread of the frames run since the last `TakeFrameTimes`, on the wall clock.
+struct FrameTimes {
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    std::int64_t Frames = 0;
+    std::int64_t Overlong = 0;  // longer than a frame at 60 per second
+    double LongestSeconds = 0;
+
+    void Add(double seconds);
 };
 
 // Why the driver could not do what it was asked.
@@ -92,6 +105,8 @@ public:
     std::optional<ScreenObject> Find(std::string_view name);
     void Shot(const std::string& path);
 
+    FrameTimes TakeFrameTimes() { return std::exchange(_frameTimes, {}); }
+
     ::Engine& Engine();
     HeadlessHost& Host();
 
@@ -110,4 +125,5 @@ private:
     std::unique_ptr<Application> _application;
     std::optional<Vec2> _finger;
     std::int64_t _frames = 0;
+    FrameTimes _frameTimes;
 };

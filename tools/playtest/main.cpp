@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
                     "on, off, or machine to follow the machine's routes as the game does; on by default")
         ->transform(CLI::CheckedTransformer(NETWORK_WORDS))
         ->type_name("on|off|machine");
+    line.add_flag("--draw", options.DrawsFrames, "Draw every frame as a window does, and time each");
     line.add_option("--from-json", recordPath, "A save record to install as the local save first")
         ->check(CLI::ExistingFile);
     line.add_option("script", scriptPath, "The commands; standard input by default")

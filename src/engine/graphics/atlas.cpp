@@ -11,7 +11,7 @@ namespace {
 constexpr int PAGE_SIDE = 4096;
 constexpr std::int64_t PAGE_BUDGET = 3;
 
-Rect uvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
+Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
         return Vec2{static_cast<float>(column) / static_cast<float>(texture.Width),
                     static_cast<float>(row) / static_cast<float>(texture.Height)};
@@ -19,22 +19,72 @@ Rect uvInside(int x, int y, const Bitmap& bordered, PixelSize texture) {
     return {uv(x + 1, y + 1), uv(x + bordered.Width - 1, y + bordered.Height - 1)};
 }
 
+bool hasOwnTexture(PixelSize size) {
+    return std::max(size.Width, size.Height) > PAGE_SIDE / 2;
+}
+
 }  // namespace
 
+Atlas::~Atlas() {
+    clear();
+    releaseRetired();
+}
+
 Region Atlas::Add(const Bitmap& pixels) {
-    if (std::max(pixels.Width, pixels.Height) > PAGE_SIDE / 2) {
-        const TextureId own = createTexture({pixels.Width, pixels.Height});
-        _renderer.Upload(own, 0, 0, pixels);
-        return {own, {{0, 0}, {1, 1}}};
+    const Space space = Reserve({pixels.Width, pixels.Height});
+    if (hasOwnTexture({pixels.Width, pixels.Height})) {
+        Fill(space, pixels, 0, pixels.Height);
+    } else {
+        const Bitmap prepared = Prepared(pixels);
+        Fill(space, prepared, 0, prepared.Height);
+    }
+    return space.Pixels;
+}
+
+Bitmap Atlas::Prepared(const Bitmap& pixels) {
+    if (hasOwnTexture({pixels.Width, pixels.Height})) return pixels;
+    return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
+}
+
+Atlas::Space Atlas::Reserve(PixelSize size) {
+    if (hasOwnTexture(size)) {
+        const TextureId own = createTexture(size);
+        return {own, 0, 0, {own, {{0, 0}, {1, 1}}}};
     }
 
-    const Bitmap bordered = pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
-    const PixelSize size{bordered.Width, bordered.Height};
-    Shelf& shelf = shelfFor(size);
+    const PixelSize bordered =
+        size.Width <= 0 || size.Height <= 0 ? PixelSize{3, 3} : PixelSize{size.Width + 2, size.Height + 2};
+    Shelf& shelf = shelfFor(bordered);
     const int left = shelf.Used;
-    shelf.Used += size.Width;
-    _renderer.Upload(shelf.Texture, left, shelf.Top, bordered);
-    return {shelf.Texture, uvInside(left, shelf.Top, bordered, {PAGE_SIDE, PAGE_SIDE})};
+    shelf.Used += bordered.Width;
+    return {shelf.Texture,
+            left,
+            shelf.Top,
+            {shelf.Texture, uvInside(left, shelf.Top, bordered, {PAGE_SIDE, PAGE_SIDE})}};
+}
+
+void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
+    if (firstRow == 0 && rowCount >= prepared.Height)
+        return _renderer.Upload(space.Texture, space.X, space.Y, prepared);
+
+    Bitmap rows(prepared.Width, std::min(rowCount, prepared.Height - firstRow));
+    const auto from = prepared.Pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * prepared.Width;
+    std::copy(from, from + static_cast<std::ptrdiff_t>(rows.Pixels.size()), rows.Pixels.begin());
+    _renderer.Upload(space.Texture, space.X, space.Y + firstRow, rows);
+}
+
+void Atlas::Settle() {
+    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texels, 1);
+    releaseRetired();
+}
+
+void Atlas::releaseRetired() {
+    for (const TextureId texture : _retired) _renderer.DestroyTexture(texture);
+    _retired.clear();
+}
+
+bool Atlas::HasRoomFor(std::int64_t texels) const {
+    return _texelsOfOneFrame > 0 && _texels + texels + _texelsOfOneFrame <= budget();
 }
 
 Region Atlas::White() {
@@ -45,11 +95,15 @@ Region Atlas::White() {
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     _isStretching = isResizing && !_textures.empty();
     if (_isStretching) return;
-    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = _texels;
 
-    // The second term keeps a screen that needs more than the budget from starting afresh every frame.
-    const std::int64_t budget = std::max(PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, 2 * _texelsOfOneFrame);
-    if (std::exchange(_screen, screen) != screen || _texels > budget) clear();
+    // Pixels come over several frames, so the budget holds only once the screen has had all of its own.
+    const bool isOverBudget = _texelsOfOneFrame > 0 && _texels > budget();
+    if (std::exchange(_screen, screen) != screen || isOverBudget) clear();
+}
+
+// The second term keeps a screen that needs more than the budget from starting afresh every frame.
+std::int64_t Atlas::budget() const {
+    return std::max(PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, 2 * _texelsOfOneFrame);
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
@@ -70,7 +124,8 @@ TextureId Atlas::createTexture(PixelSize size) {
 }
 
 void Atlas::clear() {
-    for (const TextureId texture : _textures) _renderer.DestroyTexture(texture);
+    releaseRetired();
+    _retired = std::move(_textures);
     _textures.clear();
     _shelves.clear();
     _white.reset();

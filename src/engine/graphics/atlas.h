@@ -14,15 +14,41 @@ struct Region {
 
 // Packs pictures and glyphs into a few large textures, so that a frame needs few draw calls. It starts
 // afresh for a screen of a new size, and when it has grown too large; whoever keeps a `Region` keeps the
-// `Generation` with it.
+// `Generation` with it. The textures of the generation before stay until `ReleaseRetired`, so that what is
+// on the screen can go on showing them until its new pixels are there.
 class Atlas {
 public:
     explicit Atlas(Renderer& renderer) : _renderer(renderer) {}
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
-    ~Atlas() { clear(); }
+    ~Atlas();
 
     Region Add(const Bitmap& pixels);
+
+    // `Add` in two steps, of which `Prepared` may run on any thread. `Reserve` takes the size of the pixels
+    // as they were before `Prepared`, and the region shows nothing sound until `Fill` has uploaded all of
+    // the prepared pixels' rows.
+    struct Space {
+        TextureId Texture;
+        int X;
+        int Y;
+        Region Pixels;
+    };
+    static Bitmap Prepared(const Bitmap& pixels);
+    Space Reserve(PixelSize size);
+    void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
+
+    // Whether the regions of that generation can still be shown.
+    bool Holds(int generation) const {
+        return generation == _generation || (generation == _generation - 1 && !_retired.empty());
+    }
+
+    // Everything on the screen has its own pixels: those of the generation before can go, and the first
+    // time, what one screen takes is known.
+    void Settle();
+
+    // Whether this many more texels would still leave room within the budget for a screen's worth.
+    bool HasRoomFor(std::int64_t texels) const;
 
     // For plain rectangles.
     Region White();
@@ -45,10 +71,13 @@ private:
 
     Shelf& shelfFor(PixelSize size);
     TextureId createTexture(PixelSize size);
+    std::int64_t budget() const;
+    void releaseRetired();
     void clear();
 
     Renderer& _renderer;
     std::vector<TextureId> _textures;
+    std::vector<TextureId> _retired;
     std::vector<Shelf> _shelves;
     std::optional<Region> _white;
     PixelSize _screen;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/graphics/pictures.h"
+
 namespace {
 
 std::uint64_t glyphKey(FontFace face, char32_t character, std::uint64_t variant = 0) {
@@ -33,13 +35,22 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     face = metrics(face, character).Face;
     const int size = glyphRasterSize(screenSize);
     const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
-    const auto [entry, isNew] = _glyphs.try_emplace(glyphKey(face, character, size << 10 | rim));
+    const std::uint64_t key = glyphKey(face, character, size << 10 | rim);
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        const GlyphBitmap drawn = _rasterizer.Glyph(face, character, size, rim);
-        const Vec2 extent{static_cast<float>(drawn.Pixels.Width), static_cast<float>(drawn.Pixels.Height)};
-        const Vec2 corner{drawn.Offset.X, -drawn.Offset.Y - extent.Y};
-        const auto em = static_cast<float>(size);
-        entry->second = {_atlas.Add(drawn.Pixels), {corner / em, (corner + extent) / em}};
+        // The glyph's entry may be gone by the time its pixels come, with an atlas that started afresh.
+        _pictures.DrawAside(
+            [&rasterizer = _rasterizer, face, character, size, rim] {
+                return rasterizer.Glyph(face, character, size, rim);
+            },
+            [this, key, size](const Region& pixels, Vec2 offset, PixelSize drawn) {
+                const auto waiting = _glyphs.find(key);
+                if (waiting == _glyphs.end()) return;
+                const Vec2 extent{static_cast<float>(drawn.Width), static_cast<float>(drawn.Height)};
+                const Vec2 corner{offset.X, -offset.Y - extent.Y};
+                const auto em = static_cast<float>(size);
+                waiting->second = {pixels, {corner / em, (corner + extent) / em}};
+            });
     }
     return entry->second;
 }

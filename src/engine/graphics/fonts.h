@@ -6,8 +6,11 @@
 #include "engine/graphics/atlas.h"
 #include "platform/graphics/rasterizer.h"
 
+class Pictures;
+
 // The two fonts' metrics and glyphs. A character that the face asked for lacks comes from the other.
-// Lengths are fractions of the font size.
+// Lengths are fractions of the font size. Glyphs are drawn beside the pictures, off the frame: one that is
+// on its way has pixels that are pending.
 class Fonts {
 public:
     // `Box` lies around the pen on the baseline, y up.
@@ -16,7 +19,8 @@ public:
         Rect Box;
     };
 
-    Fonts(Rasterizer& rasterizer, Atlas& atlas) : _rasterizer(rasterizer), _atlas(atlas) {}
+    Fonts(Rasterizer& rasterizer, Atlas& atlas, Pictures& pictures)
+        : _rasterizer(rasterizer), _atlas(atlas), _pictures(pictures) {}
 
     bool CanShow(char32_t character) { return metrics(FontFace::Rounded, character).Exists; }
     float Advance(FontFace face, char32_t character) { return metrics(face, character).Advance; }
@@ -36,6 +40,7 @@ private:
 
     Rasterizer& _rasterizer;
     Atlas& _atlas;
+    Pictures& _pictures;
     std::unordered_map<std::uint64_t, Metrics> _metrics;
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

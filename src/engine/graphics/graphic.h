@@ -14,6 +14,9 @@ public:
 
     virtual void Paint(Painter& painter, const PaintState& state) = 0;
 
+    // Asks for the pixels that painting in that state would need, while it is not shown yet.
+    virtual void AskAhead(const PaintState& /*state*/) {}
+
     // False lets touches through its object even if that has a pointer target.
     virtual bool IsRaycastLocationValid() const { return true; }
 

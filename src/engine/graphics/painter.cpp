@@ -5,18 +5,44 @@
 #include "engine/graphics/pictures.h"
 #include "engine/scene/stage.h"
 
-// Rasterising the pictures that a screen shows for the first time takes longer than anything else it does,
-// so they are rasterised together, on several threads, and the screen is painted again with them.
-void Painter::Paint(const GameObject& root, PixelSize screen) {
-    Pictures& pictures = Engine::Get().Pictures();
-    pictures.NoteMissing();
+namespace {
+
+// Of each frame's time, what moving finished pictures and glyphs into the atlas may take.
+constexpr double UPLOAD_SECONDS = 0.002;
+
+// While the workers have nothing that a frame needs, the pictures of whatever is hidden are asked for this
+// often, so that a screen that opens finds them ready.
+constexpr int FRAMES_BETWEEN_ASKING_AHEAD = 30;
+
+}  // namespace
+
+void Painter::Paint(const GameObject& root, PixelSize screen, bool waits) {
+    Engine& engine = Engine::Get();
+    if (waits) engine.Pictures().Finish();
+    engine.Pictures().Upload(UPLOAD_SECONDS);
     paintOnce(root, screen);
-    if (pictures.RasterNoted()) paintOnce(root, screen);
+    if (_pending == 0) engine.Atlas().Settle();
+
+    if (waits || !engine.Pictures().IsIdle() || ++_framesSinceAhead < FRAMES_BETWEEN_ASKING_AHEAD) return;
+    _framesSinceAhead = 0;
+    askAhead(root, {engine.Tree().Screen()}, 0);
+}
+
+// Everything, shown or not, in the order of the tree, but for a scene that is built out of sight: until it
+// is shown, its layout is not yet its own.
+void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth) {
+    constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
+    if (depth <= SCENE_DEPTH && !object.IsActive()) return;
+    const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
+                           parent.Grey || object.Grey};
+    if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
+    for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1);
 }
 
 void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
+    _pending = _awaited = 0;
     setClip({{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}});
     paint(root, {Engine::Get().Tree().Screen()});
 }
@@ -30,6 +56,7 @@ void Painter::Shrink(float reduction) {
 
 void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
                       const std::array<Vec2, 4>& shares) {
+    if (pixels.Texture == 0) return NotePending();
     Vertex* corner = nextQuad(pixels.Texture).Corners;
     for (const Vec2 share : shares) {
         *corner++ = {toScreen.Apply(box.Min + box.Size() * share), tint,
@@ -42,6 +69,23 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     if (alpha <= 0) return;
     const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, alpha,
                            parent.Grey || object.Grey};
+    if (!object.AwaitsPictures()) return paintAll(object, state);
+
+    // Painted, for its pictures to be asked for, and taken back while any is still missing.
+    const std::size_t quads = _quadCount;
+    const std::size_t batches = _batches.size();
+    const int quadsInLastBatch = batches == 0 ? 0 : _batches.back().QuadCount;
+    const int pending = _pending;
+    paintAll(object, state);
+    if (_pending == pending) return object.PicturesArrived();
+    _awaited += _pending - pending;
+    _quadCount = quads;
+    _batches.resize(batches);
+    if (batches > 0) _batches.back().QuadCount = quadsInLastBatch;
+    _batchOpen = false;
+}
+
+void Painter::paintAll(const GameObject& object, const PaintState& state) {
     if (Graphic* graphic = object.GetGraphic()) graphic->Paint(*this, state);
 
     const Rect outerClip = _clip;

@@ -18,7 +18,14 @@ struct PaintState {
 // Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
 class Painter {
 public:
-    void Paint(const GameObject& root, PixelSize screen);
+    // Within a frame's budget for uploads, unless it `waits` for every picture and glyph, as a screenshot
+    // does.
+    void Paint(const GameObject& root, PixelSize screen, bool waits = false);
+
+    // Whether the last frame had every picture and glyph it showed, and whether it did leaving aside the
+    // screens that wait for theirs before they appear.
+    bool IsWhole() const { return _pending == 0; }
+    bool IsWholeButForAwaited() const { return _pending == _awaited; }
     DrawList List() const { return {{_quads.data(), _quadCount}, _batches}; }
 
     // Fits what was painted to a target `reduction` times smaller than the screen.
@@ -26,8 +33,9 @@ public:
 
     bool IsInView(const Placement& place) const { return !place.OnScreen().Intersection(_clip).IsEmpty(); }
 
-    // Shows `pixels` in `box`, which has y up.
+    // Shows `pixels` in `box`, which has y up. Pending pixels show nothing.
     void Add(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint) {
+        if (pixels.Texture == 0) return NotePending();
         const Vec2 corner = toScreen.Apply(box.Min);
         const Vec2 across = toScreen.AxisX * box.Width();
         const Vec2 up = toScreen.AxisY * box.Height();
@@ -43,9 +51,14 @@ public:
     void AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
                  const std::array<Vec2, 4>& shares);
 
+    // Something in this frame lacks its own pixels, and shows nothing or what it showed before.
+    void NotePending() { ++_pending; }
+
 private:
     void paintOnce(const GameObject& root, PixelSize screen);
     void paint(const GameObject& object, const PaintState& parent);
+    void paintAll(const GameObject& object, const PaintState& state);
+    void askAhead(const GameObject& object, const PaintState& parent, int depth);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
@@ -61,4 +74,7 @@ private:
     std::vector<DrawBatch> _batches;
     Rect _clip;
     bool _batchOpen = false;
+    int _pending = 0;
+    int _awaited = 0;  // of those pending, in what was taken back
+    int _framesSinceAhead = 0;
 };

@@ -1,9 +1,9 @@
 #include "engine/graphics/pictures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <thread>
+#include <chrono>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/graphics/bitmap_filters.h"
@@ -41,10 +41,34 @@ float rasterScale(Vec2 size, float scale) {
     return std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE);
 }
 
+// An upload of more rows than make this many texels is split over several frames.
+constexpr std::int64_t TEXELS_PER_SLICE = 1 << 18;
+
+constexpr int MOST_WORKERS = 4;
+
 }  // namespace
 
 Pictures& Pictures::Get() {
     return Engine::Get().Pictures();
+}
+
+Pictures::Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& atlas, int workers)
+    : _resources(resources), _rasterizer(rasterizer), _atlas(atlas) {
+    for (int i = 0; i < workers; ++i) _workers.emplace_back([this] { work(); });
+}
+
+Pictures::~Pictures() {
+    {
+        const std::scoped_lock hold(_lock);
+        _stopping = true;
+    }
+    _wanted.notify_all();
+    _workers.clear();
+}
+
+int Pictures::DefaultWorkers() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, MOST_WORKERS);
 }
 
 const Picture& Pictures::Find(std::string_view name) {
@@ -67,53 +91,200 @@ const Picture& Pictures::Define(std::string_view name, std::string svg) {
     return _pictures.emplace(name, Picture{std::string(name), std::move(svg), size, slice}).first->second;
 }
 
-Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
-    if (std::exchange(_generation, _atlas.Generation()) != _atlas.Generation()) _rasters.clear();
-
+Pictures::Key Pictures::keyOf(const Picture& picture, float scale, bool grey, PixelSize& size) const {
     const Vec2 exact = picture.Size * rasterScale(picture.Size, scale);
-    const PixelSize size{std::max(1, static_cast<int>(std::lround(exact.X))),
-                         std::max(1, static_cast<int>(std::lround(exact.Y)))};
-    const Key key{&picture, size.Width, grey};
-    const auto [entry, isNew] = _rasters.try_emplace(key);
-    if (isNew && _noting) {
-        _missing.push_back({key, size});
-    } else if (isNew) {
-        entry->second = _atlas.Add(rasterised({key, size}));
-    }
-    return entry->second;
+    size = {std::max(1, static_cast<int>(std::lround(exact.X))),
+            std::max(1, static_cast<int>(std::lround(exact.Y)))};
+    return {&picture, size.Width, grey};
 }
 
-bool Pictures::RasterNoted() {
-    _noting = false;
-    if (_missing.empty()) return false;
-
-    // Each picture is rasterised on its own, so the threads share nothing but the count of those taken.
-    std::vector<Bitmap> pixels(_missing.size());
-    {
-        std::atomic<std::size_t> taken = 0;
-        const auto work = [&] {
-            for (std::size_t i = taken++; i < _missing.size(); i = taken++)
-                pixels[i] = rasterised(_missing[i]);
-        };
-        // A few large pictures set the pace; more than four threads only get in each other's way.
-        constexpr std::size_t MOST_THREADS = 4;
-        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-        const std::size_t helpers = std::min({_missing.size(), cores, MOST_THREADS}) - 1;
-        std::vector<std::jthread> threads;
-        threads.reserve(helpers);
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-        work();
+Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
+    forgetOldGeneration();
+    PixelSize size;
+    const Key key = keyOf(picture, scale, grey, size);
+    const auto [entry, isNew] = _rasters.try_emplace(key);
+    if (isNew && _workers.empty()) {
+        entry->second.Pixels = _atlas.Add(rasterised(key, size));
+    } else if (isNew) {
+        requestPicture(key, size, true);
+    } else if (entry->second.Coming) {
+        hurry(entry->second.Coming);
     }
+    return entry->second.Pixels;
+}
 
-    // In the order they were asked for, so that the atlas is laid out alike every time.
-    for (std::size_t i = 0; i < _missing.size(); ++i) _rasters[_missing[i].Wanted] = _atlas.Add(pixels[i]);
-    _missing.clear();
+// Asked for ahead, and now needed: it goes before whatever else was.
+void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
+    if (ahead->IsUrgent) return;
+    const std::scoped_lock hold(_lock);
+    ahead->IsUrgent = true;
+    if (const auto waiting = std::ranges::find(_ahead, ahead); waiting != _ahead.end()) {
+        _ahead.erase(waiting);
+        _urgent.push_back(ahead);
+    }
+}
+
+void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
+    forgetOldGeneration();
+    PixelSize size;
+    const Key key = keyOf(picture, scale, grey, size);
+    if (_workers.empty() || _rasters.contains(key)) return;
+    if (!_atlas.HasRoomFor(std::int64_t{size.Width + 2} * (size.Height + 2))) return;
+    _rasters.try_emplace(key);
+    requestPicture(key, size, false);
+}
+
+void Pictures::forgetOldGeneration() {
+    if (_generation == _atlas.Generation()) return;
+    _generation = _atlas.Generation();
+    _rasters.clear();
+    _requests.clear();
+    const std::scoped_lock hold(_lock);
+    _currentGeneration = _generation;
+    _urgent.clear();
+    _ahead.clear();
+}
+
+void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
+    _rasters[key].Coming =
+        request({.Draw =
+                     [this, key, size] {
+                         return GlyphBitmap{rasterised(key, size), {}};
+                     },
+                 .Deliver =
+                     [this, key](const Region& pixels, Vec2 /*offset*/, PixelSize /*size*/) {
+                         _rasters[key] = {pixels, nullptr};
+                     },
+                 .Generation = _generation,
+                 .IsUrgent = isUrgent,
+                 .IsOneAtATime = false});
+}
+
+void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver) {
+    forgetOldGeneration();
+    if (_workers.empty()) {
+        const GlyphBitmap drawn = draw();
+        return deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
+    }
+    request({.Draw = std::move(draw),
+             .Deliver = std::move(deliver),
+             .Generation = _generation,
+             .IsUrgent = true,
+             .IsOneAtATime = true});
+}
+
+std::shared_ptr<Pictures::Request> Pictures::request(Request wanted) {
+    auto coming = std::make_shared<Request>(std::move(wanted));
+    _requests.push_back(coming);
+    {
+        const std::scoped_lock hold(_lock);
+        (coming->IsUrgent ? _urgent : _ahead).push_back(coming);
+    }
+    _wanted.notify_one();
+    return coming;
+}
+
+void Pictures::deliver(Request& request) {
+    request.Deliver(request.Space.Pixels, request.Offset, request.RasterSize);
+}
+
+bool Pictures::hasUrgent() const {
+    return std::ranges::any_of(_requests, &Request::IsUrgent);
+}
+
+void Pictures::Upload(double seconds) {
+    forgetOldGeneration();
+    using Clock = std::chrono::steady_clock;
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    bool uploaded = false;
+    for (auto next = _requests.begin(); next != _requests.end() && (!uploaded || Clock::now() < until);) {
+        // Those that a frame asked for go in the order they were asked for, so that the atlas is laid out
+        // alike every time.
+        bool isDone = false;
+        {
+            const std::scoped_lock hold(_lock);
+            isDone = (*next)->IsDone;
+        }
+        if (!isDone && (*next)->IsUrgent) break;
+        if (!isDone) {
+            ++next;
+            continue;
+        }
+        uploaded = true;
+        if (!uploadSlice(**next)) continue;
+        const std::shared_ptr<Request> done = *next;
+        next = _requests.erase(next);
+        deliver(*done);
+    }
+}
+
+// The pixels' place in the atlas is taken with their first slice, and they show once their last is there.
+bool Pictures::uploadSlice(Request& request) {
+    if (request.RowsUploaded < 0) {
+        request.Space = _atlas.Reserve(request.RasterSize);
+        request.RowsUploaded = 0;
+    }
+    const Bitmap& pixels = request.Pixels;
+    const auto rows =
+        static_cast<int>(std::max<std::int64_t>(1, TEXELS_PER_SLICE / std::max(1, pixels.Width)));
+    _atlas.Fill(request.Space, pixels, request.RowsUploaded, rows);
+    request.RowsUploaded += rows;
+    if (request.RowsUploaded < pixels.Height) return false;
+    request.Pixels = {};
     return true;
 }
 
-Bitmap Pictures::rasterised(const Missing& missing) {
-    const Picture& picture = *missing.Wanted.Source;
-    Bitmap pixels = picture.Svg.empty() ? Bitmap() : _rasterizer.Picture(picture.Svg, missing.Size);
-    if (missing.Wanted.Grey) TurnGrey(pixels);
+void Pictures::Finish() {
+    forgetOldGeneration();
+    if (_requests.empty()) return;
+    {
+        std::unique_lock hold(_lock);
+        _done.wait(hold, [this] { return std::ranges::all_of(_requests, &Request::IsDone); });
+    }
+    for (const auto& coming : std::exchange(_requests, {})) {
+        while (!uploadSlice(*coming)) {
+        }
+        deliver(*coming);
+    }
+}
+
+// Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted. The
+// fonts serve one thread at a time, so glyphs are drawn one at a time.
+void Pictures::work() {
+    for (;;) {
+        std::shared_ptr<Request> next;
+        {
+            std::unique_lock hold(_lock);
+            _wanted.wait(hold, [this] { return _stopping || !_urgent.empty() || !_ahead.empty(); });
+            if (_stopping) return;
+            std::deque<std::shared_ptr<Request>>& from = _urgent.empty() ? _ahead : _urgent;
+            next = std::move(from.front());
+            from.pop_front();
+            if (next->Generation != _currentGeneration) continue;
+        }
+        GlyphBitmap drawn;
+        if (next->IsOneAtATime) {
+            const std::scoped_lock alone(_oneAtATime);
+            drawn = next->Draw();
+        } else {
+            drawn = next->Draw();
+        }
+        Bitmap pixels = Atlas::Prepared(drawn.Pixels);
+        {
+            const std::scoped_lock hold(_lock);
+            next->RasterSize = {drawn.Pixels.Width, drawn.Pixels.Height};
+            next->Offset = drawn.Offset;
+            next->Pixels = std::move(pixels);
+            next->IsDone = true;
+        }
+        _done.notify_all();
+    }
+}
+
+Bitmap Pictures::rasterised(const Key& wanted, PixelSize size) const {
+    const Picture& picture = *wanted.Source;
+    Bitmap pixels = picture.Svg.empty() ? Bitmap() : _rasterizer.Picture(picture.Svg, size);
+    if (wanted.Grey) TurnGrey(pixels);
     return pixels;
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/graphics/atlas.h"
+#include "platform/graphics/rasterizer.h"
 
-class Rasterizer;
 class Resources;
 
 // A vector picture. One whose root element has `data-slice="x y"` is drawn in nine slices: borders that
@@ -22,12 +29,26 @@ struct Picture {
 };
 
 // The pictures by name, read from the resources and rasterised at the screen's real scale on first use.
+//
+// Rasterising is slow, so it happens on worker threads and never holds up a frame: `Raster` gives a
+// region that `IsPending` until the pixels are there, and asks for them again in a later frame. The main
+// thread moves what the workers have finished into the atlas a slice at a time, within a budget of each
+// frame (`Upload`). What the game is likely to show soon can be asked for ahead (`RasterAhead`); that waits
+// behind whatever a frame has asked for. The game's logic never sees any of this: only what is drawn does.
 class Pictures {
 public:
     static Pictures& Get();
 
-    Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& atlas)
-        : _resources(resources), _rasterizer(rasterizer), _atlas(atlas) {}
+    // `workers` threads rasterise; with none, `Raster` rasterises at once, on the calling thread.
+    Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& atlas,
+             int workers = DefaultWorkers());
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+    ~Pictures();
+
+    // As many as the machine has cores to spare, up to four: a few large pictures set the pace, and more
+    // threads only get in each other's way.
+    static int DefaultWorkers();
 
     // A name that no picture bears logs an error, once, and gives one that shows nothing.
     const Picture& Find(std::string_view name);
@@ -39,15 +60,33 @@ public:
     bool IsDefined(std::string_view name) const { return _pictures.contains(name); }
     const Picture& Define(std::string_view name, std::string svg);
 
-    // Its pixels for showing it `scale` screen pixels to each of its own units.
+    // Its pixels for showing it `scale` screen pixels to each of its own units. A pending region is only
+    // good for this frame, and nobody may keep it.
     Region Raster(const Picture& picture, float scale, bool grey);
-
-    // Between these two, a picture without pixels is only noted, and `Raster` gives a region that
-    // `IsPending`, which nobody may keep. `RasterNoted` then rasterises all of them at once, on several
-    // threads, and says whether any were, so that what was painted with them must be painted again.
-    void NoteMissing() { _noting = true; }
-    bool RasterNoted();
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
+
+    // Asks for pixels that no frame needs yet, unless the atlas would grow too large for them.
+    void RasterAhead(const Picture& picture, float scale, bool grey);
+
+    // Moves finished pixels into the atlas for about that many seconds of the calling thread's time, and at
+    // least one slice if any is ready.
+    void Upload(double seconds);
+
+    // Waits for everything asked for and moves it all into the atlas, as a screenshot needs.
+    void Finish();
+
+    // Has `draw` run on a worker, one such at a time, and `deliver` called on this thread once its pixels
+    // are in the atlas, with where they lie and their offset and size, unless the atlas has started afresh
+    // by then. It waits behind the pictures that a frame asked for before it, and goes before those asked
+    // for ahead. With no workers, both happen at once.
+    using Delivery = std::function<void(const Region& pixels, Vec2 offset, PixelSize size)>;
+    void DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver);
+
+    // Whether every picture asked for has its pixels.
+    bool IsSettled() const { return _requests.empty(); }
+
+    // Whether no picture that a frame asked for is still to come, so that pictures may be asked for ahead.
+    bool IsIdle() const { return !hasUrgent(); }
 
 private:
     struct Key {
@@ -58,20 +97,56 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
-    struct Missing {
-        Key Wanted;
-        PixelSize Size;
+    // Pixels on their way: a worker draws them, and the main thread uploads and delivers them.
+    struct Request {
+        std::function<GlyphBitmap()> Draw;
+        Delivery Deliver;
+        int Generation;
+        bool IsUrgent;
+        bool IsOneAtATime;
+        bool IsDone = false;
+        PixelSize RasterSize;  // as they came from `Draw`, which may have failed
+        Vec2 Offset;
+        Bitmap Pixels;  // as `Atlas::Prepared` gives them
+        Atlas::Space Space{};
+        int RowsUploaded = -1;  // none before its space is reserved
     };
 
-    Bitmap rasterised(const Missing& missing);
+    struct Entry {
+        Region Pixels;
+        std::shared_ptr<Request> Coming;
+    };
+
+    Key keyOf(const Picture& picture, float scale, bool grey, PixelSize& size) const;
+    void forgetOldGeneration();
+    std::shared_ptr<Request> request(Request wanted);
+    void hurry(const std::shared_ptr<Request>& ahead);
+    void requestPicture(const Key& key, PixelSize size, bool isUrgent);
+    void deliver(Request& request);
+    bool hasUrgent() const;
+    bool uploadSlice(Request& request);
+    void work();
+    Bitmap rasterised(const Key& wanted, PixelSize size) const;
 
     const Resources& _resources;
     Rasterizer& _rasterizer;
     Atlas& _atlas;
     std::map<std::string, Picture, std::less<>> _pictures;
     std::map<std::string, std::string, std::less<>> _aliases;
-    std::map<Key, Region> _rasters;
-    std::vector<Missing> _missing;
+    std::map<Key, Entry> _rasters;
     int _generation = 0;
-    bool _noting = false;
+
+    // In the order they were asked for; only the main thread changes the list.
+    std::deque<std::shared_ptr<Request>> _requests;
+
+    // Shared with the workers.
+    std::mutex _lock;
+    std::mutex _oneAtATime;
+    std::condition_variable _wanted;
+    std::condition_variable _done;
+    std::deque<std::shared_ptr<Request>> _urgent;
+    std::deque<std::shared_ptr<Request>> _ahead;
+    int _currentGeneration = 0;
+    bool _stopping = false;
+    std::vector<std::jthread> _workers;
 };

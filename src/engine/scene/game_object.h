@@ -56,6 +56,12 @@ public:
     bool ClipsChildren = false;
     ::Pose Pose;
 
+    // Until every picture in it has pixels, it is drawn with nothing that it holds, so that a screen that
+    // opens appears whole, a frame or two late, rather than piece by piece. The painter lifts the wait.
+    void AwaitPictures() { _awaitsPictures = true; }
+    bool AwaitsPictures() const { return _awaitsPictures; }
+    void PicturesArrived() const { _awaitsPictures = false; }
+
     // Building, in chains: `parent.AddChild("Badge").Anchored(Anchors::TOP_RIGHT).At(-8, -8)`.
     GameObject& AddChild(std::string name = {});
     GameObject& At(float x, float y) { return At({x, y}); }
@@ -162,6 +168,7 @@ private:
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _unfinished = false;  // its template is still running
+    mutable bool _awaitsPictures = false;
     std::vector<std::unique_ptr<Component>> _components;
     Children _children;
 };

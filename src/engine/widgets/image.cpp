@@ -37,7 +37,7 @@ void Image::SetPicture(std::string_view name) {
     if (picture == _picture && !_bitmap) return;
     _picture = picture;
     _bitmap.reset();
-    _pixelsGeneration = 0;
+    _pixelsAreCurrent = false;
 }
 
 std::string_view Image::PictureName() const {
@@ -47,7 +47,7 @@ std::string_view Image::PictureName() const {
 void Image::SetBitmap(Bitmap pixels) {
     _picture = nullptr;
     _bitmap = std::move(pixels);
-    _pixelsGeneration = 0;
+    _pixelsAreCurrent = false;
 }
 
 void Image::OnCreate() {
@@ -66,33 +66,55 @@ void Image::Paint(Painter& painter, const PaintState& state) {
     }
 }
 
-const Region& Image::pixels(float scale, bool grey) {
+const Region& Image::pixels(Painter& painter, float scale, bool grey) {
+    static constexpr Region NOTHING;
     Engine& engine = Engine::Get();
     Atlas& atlas = engine.Atlas();
     const bool fits = scale == _pixelsScale || atlas.IsStretching();
     const bool sameLook = !_picture || (fits && grey == _pixelsGrey);
-    if (sameLook && _pixelsGeneration == atlas.Generation()) return _pixels;
+    if (_pixelsAreCurrent && sameLook && _pixelsGeneration == atlas.Generation()) return _pixels;
 
-    _pixels = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
-              : _bitmap ? atlas.Add(*_bitmap)
-                        : atlas.White();
-    _pixelsScale = scale;
-    _pixelsGrey = grey;
-    // Pixels still to come are asked for again when the frame is painted again.
-    _pixelsGeneration = Pictures::IsPending(_pixels) ? 0 : atlas.Generation();
-    return _pixels;
+    const Region fresh = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
+                         : _bitmap ? atlas.Add(*_bitmap)
+                                   : atlas.White();
+    if (!Pictures::IsPending(fresh)) {
+        _pixels = fresh;
+        _pixelsScale = scale;
+        _pixelsGrey = grey;
+        _pixelsGeneration = atlas.Generation();
+        _pixelsAreCurrent = true;
+        return _pixels;
+    }
+
+    // Pixels still to come are asked for again in the next frame. Until then, what it showed before stands
+    // in, stretched, while the atlas still holds it.
+    painter.NotePending();
+    _pixelsAreCurrent = false;
+    return _pixelsGeneration != 0 && atlas.Holds(_pixelsGeneration) ? _pixels : NOTHING;
+}
+
+void Image::AskAhead(const PaintState& state) {
+    if (_picture && !state.Place.Box.IsEmpty())
+        Pictures::Get().RasterAhead(*_picture, pictureScale(state.Place.Box) * state.Density, state.Grey);
+}
+
+// Of the picture's units to the box's. In a rectangle too small for them, the borders of a sliced picture
+// shrink, both alike, so that corners stay round.
+float Image::pictureScale(const Rect& box) const {
+    if (_picture->IsSliced()) {
+        const Vec2 slice = _picture->Slice;
+        return std::min({1.F, box.Width() / (2 * slice.X), box.Height() / (2 * slice.Y)});
+    }
+    const Vec2 fit{box.Width() / _picture->Size.X, box.Height() / _picture->Size.Y};
+    return KeepsProportions ? std::min(fit.X, fit.Y) : std::max(fit.X, fit.Y);
 }
 
 void Image::paintWhole(Painter& painter, const PaintState& state, Rgba tint) {
     Rect box = state.Place.Box;
-    float scale = 1;
-    if (_picture) {
-        const Vec2 fit{box.Width() / _picture->Size.X, box.Height() / _picture->Size.Y};
-        scale = KeepsProportions ? std::min(fit.X, fit.Y) : std::max(fit.X, fit.Y);
-        if (KeepsProportions) box = Rect::Around(box.Centre(), _picture->Size * scale);
-    }
+    const float scale = _picture ? pictureScale(box) : 1;
+    if (_picture && KeepsProportions) box = Rect::Around(box.Centre(), _picture->Size * scale);
 
-    Region shown = pixels(scale * state.Density, state.Grey);
+    Region shown = pixels(painter, scale * state.Density, state.Grey);
     if (Fill == FillDirection::Clockwise)
         return paintSector(painter, shown, box, state.Place.ToScreen, tint, 360 * FillAmount);
     if (FillAmount < 1) {
@@ -106,9 +128,8 @@ void Image::paintSliced(Painter& painter, const PaintState& state, Rgba tint) {
     Rect box = state.Place.Box;
     const Vec2 slice = _picture->Slice;
 
-    // In a rectangle too small for them the borders shrink, both alike, so that corners stay round.
-    const float scale = std::min({1.F, box.Width() / (2 * slice.X), box.Height() / (2 * slice.Y)});
-    const Region& whole = pixels(scale * state.Density, state.Grey);
+    const float scale = pictureScale(box);
+    const Region& whole = pixels(painter, scale * state.Density, state.Grey);
     if (FillAmount < 1) box.Max.X = Lerp(box.Min.X, box.Max.X, FillAmount);
 
     const Vec2 border{std::min(slice.X * scale, box.Width() / 2),

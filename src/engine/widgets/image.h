@@ -30,13 +30,15 @@ public:
     bool KeepsProportions = true;
 
     void Paint(Painter& painter, const PaintState& state) override;
+    void AskAhead(const PaintState& state) override;
 
 protected:
     // An object that has no size yet takes the picture's own.
     void OnCreate() override;
 
 private:
-    const Region& pixels(float scale, bool grey);
+    const Region& pixels(Painter& painter, float scale, bool grey);
+    float pictureScale(const Rect& box) const;
     void paintWhole(Painter& painter, const PaintState& state, Rgba tint);
     void paintSliced(Painter& painter, const PaintState& state, Rgba tint);
 
@@ -47,4 +49,5 @@ private:
     float _pixelsScale = 0;
     int _pixelsGeneration = 0;
     bool _pixelsGrey = false;
+    bool _pixelsAreCurrent = false;  // or only what it showed before
 };

@@ -1,5 +1,7 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/engine.h"
@@ -95,7 +97,7 @@ Rect Text::aligned(const Rect& box, Vec2 size) const {
 void Text::Paint(Painter& painter, const PaintState& state) {
     if (_text.empty() || !painter.IsInView(state.Place)) return;
     fit(state.Place.Box.Size());
-    stamp(state.Place.Box, state.Density);
+    stamp(painter, state.Place.Box, state.Density);
 
     const Rgba outline = shade(_style.OutlineColor, state.Alpha * Tint.A, state.Grey);
     const Rgba fill = shade(Tint, state.Alpha, state.Grey);
@@ -105,7 +107,7 @@ void Text::Paint(Painter& painter, const PaintState& state) {
     }
 }
 
-void Text::stamp(const Rect& box, float density) {
+void Text::stamp(Painter& painter, const Rect& box, float density) {
     const Atlas& atlas = Engine::Get().Atlas();
     const int generation = atlas.Generation();
     if (atlas.IsStretching() && _stampedDensity > 0) density = _stampedDensity;
@@ -115,10 +117,22 @@ void Text::stamp(const Rect& box, float density) {
     _stampedBox = box;
 
     // All outlines go first, or each would cover the edge of the letter before it.
-    _stamps.clear();
+    _freshStamps.clear();
     if (_style.Outline > 0) stampLines(box, density, _style.Outline);
-    _outlineStamps = _stamps.size();
+    const std::size_t outlines = _freshStamps.size();
     stampLines(box, density, _style.Weight);
+
+    // A text shows once all its glyphs are there. Until then what it showed before stands in, while the
+    // atlas still holds that.
+    if (std::ranges::any_of(_freshStamps, [](const Stamp& stamp) { return stamp.Pixels.Texture == 0; })) {
+        painter.NotePending();
+        _stampedGeneration = 0;
+        if (!atlas.Holds(_stampsGeneration)) _stamps.clear();
+        return;
+    }
+    std::swap(_stamps, _freshStamps);
+    _outlineStamps = outlines;
+    _stampsGeneration = generation;
 }
 
 void Text::stampLines(const Rect& box, float density, float outline) {
@@ -130,7 +144,8 @@ void Text::stampLines(const Rect& box, float density, float outline) {
             if (_layout.Character(i) == ' ') continue;
             const Fonts::Glyph& glyph = fonts.Find(_face, _layout.Character(i), _size * density, outline);
             const Vec2 pen{left + (_layout.PenAt(i) - _layout.PenAt(line.Begin)) * _size, baseline};
-            _stamps.push_back({glyph.Pixels, {pen + glyph.Box.Min * _size, pen + glyph.Box.Max * _size}});
+            _freshStamps.push_back(
+                {glyph.Pixels, {pen + glyph.Box.Min * _size, pen + glyph.Box.Max * _size}});
         }
         baseline -= LINE_HEIGHT * _size;
     }

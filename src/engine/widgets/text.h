@@ -70,7 +70,7 @@ private:
     void fit(Vec2 room);
     Vec2 extent() const;
     Rect aligned(const Rect& box, Vec2 size) const;
-    void stamp(const Rect& box, float density);
+    void stamp(Painter& painter, const Rect& box, float density);
     void stampLines(const Rect& box, float density, float outline);
 
     TextStyle _style;
@@ -89,7 +89,9 @@ private:
     bool _fitted = false;
 
     std::vector<Stamp> _stamps;
+    std::vector<Stamp> _freshStamps;
     std::size_t _outlineStamps = 0;
+    int _stampsGeneration = 0;  // of the atlas that holds their glyphs
     Rect _stampedBox;
     float _stampedDensity = 0;
     int _stampedGeneration = 0;

@@ -54,7 +54,8 @@ struct Edge {
 
 Shade texel(const Texture& texture, int x, int y) {
     const auto& row = texture.Rows[std::clamp(y, 0, texture.Size.Height - 1)];
-    return Shade(row.empty() ? Rgba{} : row[std::clamp(x, 0, texture.Size.Width - 1)]);
+    const auto column = static_cast<std::size_t>(std::clamp(x, 0, texture.Size.Width - 1));
+    return Shade(column < row.size() ? row[column] : Rgba{});
 }
 
 Shade sample(const Texture& texture, Vec2 uv) {
@@ -122,7 +123,7 @@ void SoftwareRenderer::Upload(TextureId texture, int x, int y, const Bitmap& pix
     const int height = std::min(pixels.Height, target.Size.Height - y);
     for (int line = 0; line < height && width > 0; ++line) {
         auto& row = target.Rows[y + line];
-        row.resize(target.Size.Width);
+        if (row.size() < static_cast<std::size_t>(x + width)) row.resize(x + width);
         std::copy_n(&pixels.At(0, line), width, row.begin() + x);
     }
 }

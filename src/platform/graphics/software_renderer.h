@@ -9,7 +9,7 @@
 // centres, bilinear sampling, no pixel drawn twice along a shared edge), so it shows what the window would.
 class SoftwareRenderer : public Renderer {
 public:
-    // Rows are allocated as they are uploaded, so the unused part of an atlas page costs nothing.
+    // Rows are allocated as far as they are uploaded, so the unused part of an atlas page costs nothing.
     struct Texture {
         PixelSize Size;
         std::vector<std::vector<Rgba>> Rows;

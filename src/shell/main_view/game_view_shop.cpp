@@ -10,6 +10,7 @@ void GameView::showShop(ShopTabs tab) {
     HideUI();
     ShowDashboard();
     ShopView->OpenShopTab(tab);
+    if (!ShopView->Object().IsActive()) ShopView->Object().AwaitPictures();
     ShopView->Object().SetActive(true);
 }
 

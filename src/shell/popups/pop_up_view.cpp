@@ -67,6 +67,7 @@ void PopUpView::show() {
 
     Motion->Play("ShowUp");
     Object().BringToFront();
+    Object().AwaitPictures();
     Object().SetActive(true);
     PlaySoundEffect(Sounds::POPUP_OPEN);
 }

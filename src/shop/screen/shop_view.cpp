@@ -54,6 +54,10 @@ void ShopView::OpenShopTab(ShopTabs tab) {
     Hint->SetKey(TAB_TEXTS[index].Hint);
     Hint->Refresh();
     openPage();
+    // The new page appears once its pictures are there; the rest of the shop stays as it was.
+    for (GameObject* page : pages()) {
+        if (page->IsActive()) page->AwaitPictures();
+    }
 }
 
 void ShopView::openPage() {
@@ -113,9 +117,12 @@ void ShopView::Close() {
 void ShopView::clearShop() {
     removeItemCards();
     for (GameObject* marker : TabMarkers) marker->SetActive(false);
-    for (GameObject* page : {&ItemList->Object(), &InAppList->Object(), LotteryScrollViewGO,
-                             LotteryInactiveGO, WikiScrollViewGO, SettingsViewGO})
-        page->SetActive(false);
+    for (GameObject* page : pages()) page->SetActive(false);
+}
+
+std::array<GameObject*, 6> ShopView::pages() const {
+    return {&ItemList->Object(), &InAppList->Object(), LotteryScrollViewGO,
+            LotteryInactiveGO,   WikiScrollViewGO,     SettingsViewGO};
 }
 
 void ShopView::HideShop() {

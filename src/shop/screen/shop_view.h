@@ -74,6 +74,7 @@ private:
     void openGachaPage();
     void openWikiPage();
     void clearShop();
+    std::array<GameObject*, 6> pages() const;
 
     std::vector<const ShopBonusesData*> itemsOfOpenTab() const;
     bool isOnOffer(const ShopBonusesData& item) const;

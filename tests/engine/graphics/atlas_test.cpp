@@ -48,6 +48,7 @@ TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
         for (const Quad& quad : Engine.BuildDrawList().Quads) corners.push_back(quad.Corners[2].Uv);
         return corners;
     };
+    Engine.Screenshot();
     const std::vector<Vec2> before = sources();
 
     for (int width = 1100; width <= 2000; width += 20) {
@@ -55,6 +56,7 @@ TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
         ASSERT_TRUE(sources() == before) << width;
     }
     Wait(0.5);
+    Engine.Screenshot();
     EXPECT_FALSE(sources() == before);
 }
 
@@ -72,7 +74,9 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
         (i == 5 ? greyed : Canvas()).AddChild().Sized(160, 160).At(-500 + 200 * i, 0).Add<Image>(name);
     }
 
-    // One shelf, filled from the left.
+    // One shelf, filled from the left, once the pictures asked for in the first frame are there.
+    Engine.BuildDrawList();
+    Engine.Pictures().Finish();
     const DrawList list = Engine.BuildDrawList();
     ASSERT_EQ(list.Batches.size(), 1);
     EXPECT_NE(list.Batches[0].Texture, 0);

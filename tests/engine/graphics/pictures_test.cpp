@@ -1,0 +1,131 @@
+#include "engine/graphics/pictures.h"
+
+#include <thread>
+
+#include "engine/graphics/painter.h"
+#include "engine/pixels.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class LatePictures : public EngineTest {
+protected:
+    LatePictures() { Engine.Pictures().Define("flag", FLAG_SVG); }
+
+    // The textures of the quads that a frame draws.
+    std::vector<TextureId> Drawn() {
+        std::vector<TextureId> textures;
+        const DrawList list = Engine.BuildDrawList();
+        for (const DrawBatch& batch : list.Batches)
+            textures.insert(textures.end(), batch.QuadCount, batch.Texture);
+        return textures;
+    }
+
+    // Frames go on, as in a window, until the workers have delivered.
+    void FramesUntilSettled() {
+        constexpr int MOST_FRAMES = 10000;
+        for (int frame = 0; frame < MOST_FRAMES && !Engine.Pictures().IsSettled(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Drawn();
+        }
+        ASSERT_TRUE(Engine.Pictures().IsSettled());
+    }
+
+    // The width of a quad's pixels as a share of its texture.
+    float UvWidth() {
+        const DrawList list = Engine.BuildDrawList();
+        return list.Quads.empty() ? 0 : list.Quads[0].Corners[1].Uv.X - list.Quads[0].Corners[0].Uv.X;
+    }
+};
+
+TEST_F(LatePictures, AFrameDoesNotWaitForAPictureButDrawsItOnceItsPixelsCome) {
+    Canvas().AddChild().Sized(400, 400).Add<Image>("flag");
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_FALSE(Engine.Pictures().IsSettled());
+
+    FramesUntilSettled();
+    const std::vector<TextureId> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_NE(drawn[0], 0);
+}
+
+TEST_F(LatePictures, AScreenshotWaitsForEveryPicture) {
+    Canvas().AddChild().Sized(400, 400).Add<Image>("flag");
+    Canvas().AddChild().Sized(100, 100).At(400, 0).Add<Image>("flag").Object().Grey = true;
+    const Bitmap shot = Engine.Screenshot();
+    EXPECT_PRED2(IsAbout, AreaOf(shot, RED), (Rect{{412, 188}, {612, 288}}));
+    EXPECT_FALSE(AreaOf(shot, RED.Greyed()).IsEmpty());
+    EXPECT_TRUE(Engine.Pictures().IsSettled());
+}
+
+TEST_F(LatePictures, AScreenThatAwaitsItsPicturesAppearsWhole) {
+    Canvas().AddChild().Sized(100, 100).At(-400, 0).Add<Image>("", BLUE);
+    GameObject& popup = Canvas().AddChild();
+    popup.AwaitPictures();
+    popup.AddChild().Sized(100, 100).Add<Image>("", RED);
+    popup.AddChild().Sized(200, 200).At(200, 0).Add<Image>("flag");
+
+    // Only what lies outside it, until the flag is there.
+    EXPECT_EQ(Drawn().size(), 1);
+    FramesUntilSettled();
+    EXPECT_EQ(Drawn().size(), 3);
+    EXPECT_FALSE(popup.AwaitsPictures());
+
+    // Once it has appeared, a new picture in it no longer holds back the rest.
+    popup.AddChild().Sized(300, 300).At(-200, 0).Add<Image>("flag");
+    EXPECT_EQ(Drawn().size(), 3);
+}
+
+TEST_F(LatePictures, AResizeRasterisesTheNewScaleAndShowsTheOldPixelsMeanwhile) {
+    Canvas().AddChild().Sized(1000, 1000).Add<Image>("flag");
+    Engine.Screenshot();
+    const float before = UvWidth();
+    ASSERT_GT(before, 0);
+
+    Send({.What = HostEvent::Kind::Resize, .Size = {SCREEN.Width * 2, SCREEN.Height * 2}});
+    Wait(0.5);
+    EXPECT_EQ(Drawn().size(), 1) << "the old pixels stand in";
+    EXPECT_FALSE(Engine.Pictures().IsSettled());
+    FramesUntilSettled();
+    EXPECT_NEAR(UvWidth(), 2 * before, before / 10);
+}
+
+TEST_F(LatePictures, WhileTheWorkersAreIdleAHiddenScreensPicturesAreRasterisedAhead) {
+    GameObject& screen = Canvas().AddChild();
+    screen.AddChild().Sized(100, 100).Add<Image>("", RED);
+    GameObject& hidden = screen.AddChild().Hidden();
+    hidden.AddChild().Sized(400, 400).Add<Image>("flag");
+    constexpr int FRAMES = 120;
+    for (int frame = 0; frame < FRAMES || !Engine.Pictures().IsSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Drawn();
+    }
+
+    hidden.SetActive(true);
+    EXPECT_EQ(Drawn().size(), 2);
+}
+
+TEST_F(LatePictures, APictureAskedForAheadIsReadyWhenAFrameNeedsIt) {
+    Engine.BuildDrawList();  // for the atlas to know what a screen takes
+    Engine.Pictures().RasterAhead(Engine.Pictures().Find("flag"), 1, false);
+    EXPECT_TRUE(Engine.Pictures().IsIdle());
+    Engine.Pictures().Finish();
+    EXPECT_FALSE(Pictures::IsPending(Engine.Pictures().Raster(Engine.Pictures().Find("flag"), 1, false)));
+}
+
+TEST_F(LatePictures, ATextAppearsOnceAllItsGlyphsAreThere) {
+    Text& text = Canvas().AddChild().Sized(1000, 200).Add<Text>(TextStyle{.Size = 150, .Color = RED}, "Wxyz");
+    EXPECT_TRUE(Drawn().empty());
+    FramesUntilSettled();
+    EXPECT_EQ(Drawn().size(), 4);
+
+    // A new word keeps the old one on the screen until its own glyphs are there.
+    text.SetText("Qqq");
+    EXPECT_EQ(Drawn().size(), 4);
+    FramesUntilSettled();
+    EXPECT_EQ(Drawn().size(), 3);
+}
+
+}  // namespace

@@ -49,11 +49,13 @@ Bitmap Atlas::Prepared(const Bitmap& pixels) {
 Atlas::Space Atlas::Reserve(PixelSize size) {
     if (hasOwnTexture(size)) {
         const TextureId own = createTexture(size);
+        _texelsTaken += std::int64_t{size.Width} * size.Height;
         return {own, 0, 0, {own, {{0, 0}, {1, 1}}}};
     }
 
     const PixelSize bordered =
         size.Width <= 0 || size.Height <= 0 ? PixelSize{3, 3} : PixelSize{size.Width + 2, size.Height + 2};
+    _texelsTaken += std::int64_t{bordered.Width} * bordered.Height;
     Shelf& shelf = shelfFor(bordered);
     const int left = shelf.Used;
     shelf.Used += bordered.Width;
@@ -84,7 +86,8 @@ void Atlas::releaseRetired() {
 }
 
 bool Atlas::HasRoomFor(std::int64_t texels) const {
-    return _texelsOfOneFrame > 0 && _texels + texels + _texelsOfOneFrame <= budget();
+    // Pages are made whole, so pixels that fit into those there are take no more of the budget.
+    return _texelsOfOneFrame > 0 && std::max(_texels, _texelsTaken + texels) + _texelsOfOneFrame <= budget();
 }
 
 Region Atlas::White() {
@@ -129,6 +132,6 @@ void Atlas::clear() {
     _textures.clear();
     _shelves.clear();
     _white.reset();
-    _texels = _texelsOfOneFrame = 0;
+    _texels = _texelsTaken = _texelsOfOneFrame = 0;
     ++_generation;
 }

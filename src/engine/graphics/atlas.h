@@ -83,6 +83,7 @@ private:
     PixelSize _screen;
     bool _isStretching = false;
     int _generation = 1;
-    std::int64_t _texels = 0;
+    std::int64_t _texels = 0;       // of the pages
+    std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
 };

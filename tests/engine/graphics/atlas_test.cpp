@@ -91,3 +91,14 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
         EXPECT_PRED2(IsAbout, AreaOf(shot, shown), (Rect{{middle - 40, 248}, {middle + 40, 328}})) << i;
     }
 }
+
+// Pictures are asked for ahead while a screen's worth of room stays within the budget, counting the pages'
+// free space as room.
+TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
+    Canvas().AddChild().Sized(50, 50).Add<Image>("", RED);
+    Engine.BuildDrawList();  // a screen of one page
+    for (int i = 0; i < 5; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));
+
+    EXPECT_TRUE(Engine.Atlas().HasRoomFor(100 * 100));
+    EXPECT_FALSE(Engine.Atlas().HasRoomFor(std::int64_t{4096} * 4096));
+}

@@ -198,24 +198,31 @@ void Pictures::Upload(double seconds) {
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     bool uploaded = false;
-    for (auto next = _requests.begin(); next != _requests.end() && (!uploaded || Clock::now() < until);) {
-        // Those that a frame asked for go in the order they were asked for, so that the atlas is laid out
-        // alike every time.
-        bool isDone = false;
-        {
-            const std::scoped_lock hold(_lock);
-            isDone = (*next)->IsDone;
+    // Those that a frame asked for go first, in the order they were asked for, so that the atlas is laid out
+    // alike every time. Those asked for ahead take what time is left, so that a large one never holds up
+    // what a frame is waiting for.
+    for (const bool urgent : {true, false}) {
+        for (auto next = _requests.begin(); next != _requests.end() && (!uploaded || Clock::now() < until);) {
+            if ((*next)->IsUrgent != urgent) {
+                ++next;
+                continue;
+            }
+            bool isDone = false;
+            {
+                const std::scoped_lock hold(_lock);
+                isDone = (*next)->IsDone;
+            }
+            if (!isDone && urgent) break;
+            if (!isDone) {
+                ++next;
+                continue;
+            }
+            uploaded = true;
+            if (!uploadSlice(**next)) continue;
+            const std::shared_ptr<Request> done = *next;
+            next = _requests.erase(next);
+            deliver(*done);
         }
-        if (!isDone && (*next)->IsUrgent) break;
-        if (!isDone) {
-            ++next;
-            continue;
-        }
-        uploaded = true;
-        if (!uploadSlice(**next)) continue;
-        const std::shared_ptr<Request> done = *next;
-        next = _requests.erase(next);
-        deliver(*done);
     }
 }
 

@@ -74,6 +74,7 @@ void Engine::Handle(const HostEvent& event) {
 // The order of a frame. Starts and steps go by the order in which the components were created.
 void Engine::Step(float deltaTime) {
     if (_paused || _quit) return;
+    _frameBegun = std::chrono::steady_clock::now();
     ++_frame;
     _time += deltaTime;
 
@@ -96,7 +97,8 @@ void Engine::Step(float deltaTime) {
 
 DrawList Engine::BuildDrawList() {
     _systems->Atlas.BeginFrame(_screenSize, _time < _resizingUntil);
-    _systems->Painter.Paint(Tree().Root(), _screenSize);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - _frameBegun;
+    _systems->Painter.Paint(Tree().Root(), _screenSize, false, spent.count());
     return _systems->Painter.List();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -90,6 +91,7 @@ private:
     PixelSize _screenSize;
     double _time = 0;
     double _resizingUntil = 0;
+    std::chrono::steady_clock::time_point _frameBegun;
     std::int64_t _frame = 0;
     bool _paused = false;
     bool _quitRequested = false;

@@ -71,8 +71,9 @@ void pacedStart(benchmark::State& state, PixelSize screen) {
         home.Game.Launch();
         launchSeconds += secondsSince(begun);
 
-        auto frameDue = Clock::now();
-        auto last = frameDue;
+        // As in the window, the first frame comes at once.
+        auto frameDue = Clock::now() - FRAME;
+        auto last = Clock::now();
         double longest = 0;
         double playable = 0;
         do {

@@ -11,6 +11,9 @@ namespace {
 constexpr int PAGE_SIDE = 4096;
 constexpr std::int64_t PAGE_BUDGET = 3;
 
+// A large screen needs more texels for the same pictures: room for this many screens' worth of them.
+constexpr std::int64_t SCREENS_IN_BUDGET = 8;
+
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
         return Vec2{static_cast<float>(column) / static_cast<float>(texture.Width),
@@ -53,26 +56,19 @@ Atlas::Space Atlas::Reserve(PixelSize size) {
         return {own, 0, 0, {own, {{0, 0}, {1, 1}}}};
     }
 
-    const PixelSize bordered =
-        size.Width <= 0 || size.Height <= 0 ? PixelSize{3, 3} : PixelSize{size.Width + 2, size.Height + 2};
-    _texelsTaken += std::int64_t{bordered.Width} * bordered.Height;
-    Shelf& shelf = shelfFor(bordered);
+    const PixelSize space = bordered(size);
+    _texelsTaken += std::int64_t{space.Width} * space.Height;
+    Shelf& shelf = shelfFor(space);
     const int left = shelf.Used;
-    shelf.Used += bordered.Width;
+    shelf.Used += space.Width;
     return {shelf.Texture,
             left,
             shelf.Top,
-            {shelf.Texture, uvInside(left, shelf.Top, bordered, {PAGE_SIDE, PAGE_SIDE})}};
+            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE})}};
 }
 
 void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
-    if (firstRow == 0 && rowCount >= prepared.Height)
-        return _renderer.Upload(space.Texture, space.X, space.Y, prepared);
-
-    Bitmap rows(prepared.Width, std::min(rowCount, prepared.Height - firstRow));
-    const auto from = prepared.Pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * prepared.Width;
-    std::copy(from, from + static_cast<std::ptrdiff_t>(rows.Pixels.size()), rows.Pixels.begin());
-    _renderer.Upload(space.Texture, space.X, space.Y + firstRow, rows);
+    _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
 }
 
 void Atlas::Settle() {
@@ -85,9 +81,16 @@ void Atlas::releaseRetired() {
     _retired.clear();
 }
 
-bool Atlas::HasRoomFor(std::int64_t texels) const {
-    // Pages are made whole, so pixels that fit into those there are take no more of the budget.
-    return _texelsOfOneFrame > 0 && std::max(_texels, _texelsTaken + texels) + _texelsOfOneFrame <= budget();
+bool Atlas::HasRoomFor(PixelSize size) const {
+    if (_texelsOfOneFrame == 0) return false;
+    // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
+    const PixelSize space = bordered(size);
+    const std::int64_t texels = std::int64_t{space.Width} * space.Height;
+    if (!hasOwnTexture(size) && hasShelfFor(space))
+        return _texelsTaken + texels + _texelsOfOneFrame <= budget();
+    const std::int64_t more =
+        hasOwnTexture(size) ? std::int64_t{size.Width} * size.Height : PAGE_SIDE * PAGE_SIDE;
+    return _texels + more + _texelsOfOneFrame <= budget();
 }
 
 Region Atlas::White() {
@@ -106,16 +109,41 @@ void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
 
 // The second term keeps a screen that needs more than the budget from starting afresh every frame.
 std::int64_t Atlas::budget() const {
-    return std::max(PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, 2 * _texelsOfOneFrame);
+    const std::int64_t screen = std::int64_t{_screen.Width} * _screen.Height;
+    return std::max({PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, SCREENS_IN_BUDGET * screen, 2 * _texelsOfOneFrame});
+}
+
+// Every region has a border of one pixel, so that filtering never reaches its neighbours.
+PixelSize Atlas::bordered(PixelSize size) {
+    return size.Width <= 0 || size.Height <= 0 ? PixelSize{3, 3} : PixelSize{size.Width + 2, size.Height + 2};
+}
+
+// The first shelf that takes pixels of that size without wasting much of its height, if any.
+std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
+    for (std::size_t i = 0; i < _shelves.size(); ++i) {
+        const Shelf& shelf = _shelves[i];
+        const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE) return i;
+    }
+    return std::nullopt;
+}
+
+int Atlas::nextShelfTop() const {
+    return _shelves.empty() ? PAGE_SIDE : _shelves.back().Top + _shelves.back().Height;
+}
+
+int Atlas::shelfHeight(PixelSize size) {
+    return (size.Height + 7) / 8 * 8;
+}
+
+bool Atlas::hasShelfFor(PixelSize size) const {
+    return snugShelf(size) || nextShelfTop() + shelfHeight(size) <= PAGE_SIDE;
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
-    for (Shelf& shelf : _shelves) {
-        const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= PAGE_SIDE) return shelf;
-    }
-    const int height = (size.Height + 7) / 8 * 8;
-    const int top = _shelves.empty() ? PAGE_SIDE : _shelves.back().Top + _shelves.back().Height;
+    if (const auto snug = snugShelf(size)) return _shelves[*snug];
+    const int height = shelfHeight(size);
+    const int top = nextShelfTop();
     if (top + height <= PAGE_SIDE)
         return _shelves.emplace_back(Shelf{_shelves.back().Texture, top, height, 0});
     return _shelves.emplace_back(Shelf{createTexture({PAGE_SIDE, PAGE_SIDE}), 0, height, 0});

@@ -47,8 +47,9 @@ public:
     // time, what one screen takes is known.
     void Settle();
 
-    // Whether this many more texels would still leave room within the budget for a screen's worth.
-    bool HasRoomFor(std::int64_t texels) const;
+    // Whether pixels of that size fit into the pages there, or would still leave room within the budget
+    // for a screen's worth.
+    bool HasRoomFor(PixelSize size) const;
 
     // For plain rectangles.
     Region White();
@@ -69,6 +70,11 @@ private:
         int Used;
     };
 
+    static PixelSize bordered(PixelSize size);
+    static int shelfHeight(PixelSize size);
+    std::optional<std::size_t> snugShelf(PixelSize size) const;
+    int nextShelfTop() const;
+    bool hasShelfFor(PixelSize size) const;
     Shelf& shelfFor(PixelSize size);
     TextureId createTexture(PixelSize size);
     std::int64_t budget() const;

@@ -19,6 +19,9 @@ int glyphRasterSize(float screenSize) {
     return static_cast<int>(std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE));
 }
 
+// Glyphs up to this size are drawn in well under a millisecond.
+constexpr int SMALL_GLYPH = 128;
+
 }  // namespace
 
 float Fonts::Kerning(FontFace face, char32_t left, char32_t right) {
@@ -50,7 +53,8 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
                 const Vec2 corner{offset.X, -offset.Y - extent.Y};
                 const auto em = static_cast<float>(size);
                 waiting->second = {pixels, {corner / em, (corner + extent) / em}};
-            });
+            },
+            size <= SMALL_GLYPH);
     }
     return entry->second;
 }

@@ -1,5 +1,8 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/pictures.h"
@@ -7,8 +10,10 @@
 
 namespace {
 
-// Of each frame's time, what moving finished pictures and glyphs into the atlas may take.
+// Of each frame's time, what moving finished pictures and glyphs into the atlas may take at least, and how
+// long a frame may grow with them while it has time to spare.
 constexpr double UPLOAD_SECONDS = 0.002;
+constexpr double FRAME_WITH_UPLOADS_SECONDS = 0.008;
 
 // While the workers have nothing that a frame needs, the pictures of whatever is hidden are asked for this
 // often, so that a screen that opens finds them ready.
@@ -16,27 +21,32 @@ constexpr int FRAMES_BETWEEN_ASKING_AHEAD = 30;
 
 }  // namespace
 
-void Painter::Paint(const GameObject& root, PixelSize screen, bool waits) {
+void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double spent) {
     Engine& engine = Engine::Get();
     if (waits) engine.Pictures().Finish();
-    engine.Pictures().Upload(UPLOAD_SECONDS);
+    engine.Pictures().Upload(std::max(UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
+    const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
+    _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 
     if (waits || !engine.Pictures().IsIdle() || ++_framesSinceAhead < FRAMES_BETWEEN_ASKING_AHEAD) return;
     _framesSinceAhead = 0;
-    askAhead(root, {engine.Tree().Screen()}, 0);
+    // What is there but not shown, such as buttons that slide in or something faded out, is likelier to be
+    // needed soon than what is switched off, and comes first while the atlas has room for only some.
+    askAhead(root, {engine.Tree().Screen()}, 0, false);
+    askAhead(root, {engine.Tree().Screen()}, 0, true);
 }
 
 // Everything, shown or not, in the order of the tree, but for a scene that is built out of sight: until it
 // is shown, its layout is not yet its own.
-void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth) {
+void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff) {
     constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
-    if (depth <= SCENE_DEPTH && !object.IsActive()) return;
+    if ((depth <= SCENE_DEPTH || !switchedOff) && !object.IsActive()) return;
     const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
                            parent.Grey || object.Grey};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
-    for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1);
+    for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1, switchedOff);
 }
 
 void Painter::paintOnce(const GameObject& root, PixelSize screen) {

@@ -18,9 +18,9 @@ struct PaintState {
 // Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
 class Painter {
 public:
-    // Within a frame's budget for uploads, unless it `waits` for every picture and glyph, as a screenshot
-    // does.
-    void Paint(const GameObject& root, PixelSize screen, bool waits = false);
+    // Within a frame's budget for uploads, which takes what is left of a short frame after the seconds
+    // `spent` on it so far, unless it `waits` for every picture and glyph, as a screenshot does.
+    void Paint(const GameObject& root, PixelSize screen, bool waits = false, double spent = 0);
 
     // Whether the last frame had every picture and glyph it showed, and whether it did leaving aside the
     // screens that wait for theirs before they appear.
@@ -58,7 +58,7 @@ private:
     void paintOnce(const GameObject& root, PixelSize screen);
     void paint(const GameObject& object, const PaintState& parent);
     void paintAll(const GameObject& object, const PaintState& state);
-    void askAhead(const GameObject& object, const PaintState& parent, int depth);
+    void askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
@@ -77,4 +77,5 @@ private:
     int _pending = 0;
     int _awaited = 0;  // of those pending, in what was taken back
     int _framesSinceAhead = 0;
+    double _paintSeconds = 0;  // of the last frame
 };

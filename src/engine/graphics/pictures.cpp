@@ -41,10 +41,14 @@ float rasterScale(Vec2 size, float scale) {
     return std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE);
 }
 
+// Of each frame, what drawing small things at once may take.
+constexpr double IN_PLACE_SECONDS = 0.001;
+
 // An upload of more rows than make this many texels is split over several frames.
-constexpr std::int64_t TEXELS_PER_SLICE = 1 << 18;
+constexpr std::int64_t TEXELS_PER_SLICE = 1 << 17;
 
 constexpr int MOST_WORKERS = 4;
+constexpr int THREADS_FOR_AHEAD = 1;
 
 }  // namespace
 
@@ -129,7 +133,7 @@ void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
     PixelSize size;
     const Key key = keyOf(picture, scale, grey, size);
     if (_workers.empty() || _rasters.contains(key)) return;
-    if (!_atlas.HasRoomFor(std::int64_t{size.Width + 2} * (size.Height + 2))) return;
+    if (!_atlas.HasRoomFor(size)) return;
     _rasters.try_emplace(key);
     requestPicture(key, size, false);
 }
@@ -157,14 +161,25 @@ void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
                      },
                  .Generation = _generation,
                  .IsUrgent = isUrgent,
-                 .IsOneAtATime = false});
+                 .IsOneAtATime = false,
+                 .Picture = key});
 }
 
-void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver) {
+void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bool isSmall) {
     forgetOldGeneration();
     if (_workers.empty()) {
         const GlyphBitmap drawn = draw();
         return deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
+    }
+    // Unless a worker is drawing one, which may be large.
+    std::unique_lock alone(_oneAtATime, std::defer_lock);
+    if (isSmall && _drawnInPlace < IN_PLACE_SECONDS && alone.try_lock()) {
+        const auto begun = std::chrono::steady_clock::now();
+        const GlyphBitmap drawn = draw();
+        alone.unlock();
+        deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
+        _drawnInPlace += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        return;
     }
     request({.Draw = std::move(draw),
              .Deliver = std::move(deliver),
@@ -194,13 +209,14 @@ bool Pictures::hasUrgent() const {
 
 void Pictures::Upload(double seconds) {
     forgetOldGeneration();
+    _drawnInPlace = 0;
     using Clock = std::chrono::steady_clock;
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     bool uploaded = false;
-    // Those that a frame asked for go first, in the order they were asked for, so that the atlas is laid out
-    // alike every time. Those asked for ahead take what time is left, so that a large one never holds up
-    // what a frame is waiting for.
+    // Those that a frame asked for go first, in the order they were asked for, past any still being drawn:
+    // a large picture must not hold up the small ones behind it. Those asked for ahead take what time is
+    // left, so that a large one never holds up what a frame is waiting for.
     for (const bool urgent : {true, false}) {
         for (auto next = _requests.begin(); next != _requests.end() && (!uploaded || Clock::now() < until);) {
             if ((*next)->IsUrgent != urgent) {
@@ -212,9 +228,16 @@ void Pictures::Upload(double seconds) {
                 const std::scoped_lock hold(_lock);
                 isDone = (*next)->IsDone;
             }
-            if (!isDone && urgent) break;
             if (!isDone) {
                 ++next;
+                continue;
+            }
+            // The pages may have filled since it was asked for, and what no frame needs yet must not make
+            // them outgrow the budget: it is asked for again later.
+            if (!urgent && (*next)->Picture && (*next)->RowsUploaded < 0 &&
+                !_atlas.HasRoomFor((*next)->RasterSize)) {
+                _rasters.erase(*(*next)->Picture);
+                next = _requests.erase(next);
                 continue;
             }
             uploaded = true;
@@ -261,14 +284,20 @@ void Pictures::Finish() {
 void Pictures::work() {
     for (;;) {
         std::shared_ptr<Request> next;
+        bool isAhead = false;
         {
             std::unique_lock hold(_lock);
-            _wanted.wait(hold, [this] { return _stopping || !_urgent.empty() || !_ahead.empty(); });
+            // Pictures asked for ahead may be large, and keep one thread at most, so that what a frame asks
+            // for finds the others free and the frame's own thread is left alone.
+            const auto mayDrawAhead = [this] { return !_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD; };
+            _wanted.wait(hold, [&] { return _stopping || !_urgent.empty() || mayDrawAhead(); });
             if (_stopping) return;
             std::deque<std::shared_ptr<Request>>& from = _urgent.empty() ? _ahead : _urgent;
             next = std::move(from.front());
             from.pop_front();
             if (next->Generation != _currentGeneration) continue;
+            isAhead = !next->IsUrgent;
+            _drawingAhead += isAhead ? 1 : 0;
         }
         GlyphBitmap drawn;
         if (next->IsOneAtATime) {
@@ -284,8 +313,10 @@ void Pictures::work() {
             next->Offset = drawn.Offset;
             next->Pixels = std::move(pixels);
             next->IsDone = true;
+            _drawingAhead -= isAhead ? 1 : 0;
         }
         _done.notify_all();
+        if (isAhead) _wanted.notify_one();
     }
 }
 

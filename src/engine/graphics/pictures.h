@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -79,8 +80,11 @@ public:
     // are in the atlas, with where they lie and their offset and size, unless the atlas has started afresh
     // by then. It waits behind the pictures that a frame asked for before it, and goes before those asked
     // for ahead. With no workers, both happen at once.
+    //
+    // One that `isSmall`, such as a glyph of a usual size, is drawn at once while the frame has drawn less
+    // than a millisecond's worth of them, so that a text that changes shows in the same frame.
     using Delivery = std::function<void(const Region& pixels, Vec2 offset, PixelSize size)>;
-    void DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver);
+    void DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bool isSmall = false);
 
     // Whether every picture asked for has its pixels.
     bool IsSettled() const { return _requests.empty(); }
@@ -104,6 +108,7 @@ private:
         int Generation;
         bool IsUrgent;
         bool IsOneAtATime;
+        std::optional<Key> Picture;  // unless it is a glyph
         bool IsDone = false;
         PixelSize RasterSize;  // as they came from `Draw`, which may have failed
         Vec2 Offset;
@@ -135,6 +140,7 @@ private:
     std::map<std::string, std::string, std::less<>> _aliases;
     std::map<Key, Entry> _rasters;
     int _generation = 0;
+    double _drawnInPlace = 0;  // seconds of this frame
 
     // In the order they were asked for; only the main thread changes the list.
     std::deque<std::shared_ptr<Request>> _requests;
@@ -147,6 +153,7 @@ private:
     std::deque<std::shared_ptr<Request>> _urgent;
     std::deque<std::shared_ptr<Request>> _ahead;
     int _currentGeneration = 0;
+    int _drawingAhead = 0;
     bool _stopping = false;
     std::vector<std::jthread> _workers;
 };

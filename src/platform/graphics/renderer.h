@@ -41,7 +41,12 @@ public:
 
     // The new texture's pixels are undefined until they are uploaded.
     virtual TextureId CreateTexture(PixelSize size) = 0;
-    virtual void Upload(TextureId texture, int x, int y, const Bitmap& pixels) = 0;
+    void Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
+        UploadRows(texture, x, y, pixels, 0, pixels.Height);
+    }
+    // Only those rows, the first of them at `y`.
+    virtual void UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
+                            int rowCount) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
     // Draws to the screen.

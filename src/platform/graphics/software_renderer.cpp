@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "platform/graphics/pixel_box.h"
 
@@ -53,9 +54,8 @@ struct Edge {
 };
 
 Shade texel(const Texture& texture, int x, int y) {
-    const auto& row = texture.Rows[std::clamp(y, 0, texture.Size.Height - 1)];
-    const auto column = static_cast<std::size_t>(std::clamp(x, 0, texture.Size.Width - 1));
-    return Shade(column < row.size() ? row[column] : Rgba{});
+    return Shade(
+        texture.Row(std::clamp(y, 0, texture.Size.Height - 1))[std::clamp(x, 0, texture.Size.Width - 1)]);
 }
 
 Shade sample(const Texture& texture, Vec2 uv) {
@@ -113,19 +113,20 @@ void drawTriangle(Bitmap& target, const Rect& clip, const Texture& texture, cons
 }  // namespace
 
 TextureId SoftwareRenderer::CreateTexture(PixelSize size) {
-    _textures[++_lastId] = {size, std::vector<std::vector<Rgba>>(size.Height)};
+    const auto texels = static_cast<std::size_t>(std::max(size.Width, 1)) * std::max(size.Height, 1);
+    Texture& texture = _textures[++_lastId] = {size, {}};
+    texture.Pixels.reset(static_cast<Rgba*>(std::calloc(texels, sizeof(Rgba))));
+    if (!texture.Pixels) throw std::bad_alloc();
     return _lastId;
 }
 
-void SoftwareRenderer::Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
+void SoftwareRenderer::UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
+                                  int rowCount) {
     Texture& target = _textures.at(texture);
     const int width = std::min(pixels.Width, target.Size.Width - x);
-    const int height = std::min(pixels.Height, target.Size.Height - y);
-    for (int line = 0; line < height && width > 0; ++line) {
-        auto& row = target.Rows[y + line];
-        if (row.size() < static_cast<std::size_t>(x + width)) row.resize(x + width);
-        std::copy_n(&pixels.At(0, line), width, row.begin() + x);
-    }
+    const int height = std::min({rowCount, pixels.Height - firstRow, target.Size.Height - y});
+    for (int line = 0; line < height && width > 0; ++line)
+        std::copy_n(&pixels.At(0, firstRow + line), width, target.Row(y + line) + x);
 }
 
 void SoftwareRenderer::DestroyTexture(TextureId texture) {

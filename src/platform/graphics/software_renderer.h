@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "platform/graphics/renderer.h"
 
@@ -9,14 +10,22 @@
 // centres, bilinear sampling, no pixel drawn twice along a shared edge), so it shows what the window would.
 class SoftwareRenderer : public Renderer {
 public:
-    // Rows are allocated as far as they are uploaded, so the unused part of an atlas page costs nothing.
+    // The pixels are taken from the system zeroed, which gives it memory only where they are uploaded, so
+    // the unused part of an atlas page costs nothing.
     struct Texture {
+        struct Free {
+            void operator()(Rgba* pixels) const { std::free(pixels); }
+        };
+
         PixelSize Size;
-        std::vector<std::vector<Rgba>> Rows;
+        std::unique_ptr<Rgba[], Free> Pixels;
+
+        Rgba* Row(int y) const { return Pixels.get() + static_cast<std::ptrdiff_t>(y) * Size.Width; }
     };
 
     TextureId CreateTexture(PixelSize size) override;
-    void Upload(TextureId texture, int x, int y, const Bitmap& pixels) override;
+    void UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
+                    int rowCount) override;
     void DestroyTexture(TextureId texture) override;
 
     // There is no screen to draw to.

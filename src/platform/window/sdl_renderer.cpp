@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/window/sdl_renderer.h"
 
 #include <fmt/core.h>
@@ -31,10 +33,12 @@ TextureId SdlRenderer::CreateTexture(PixelSize size) {
     return _lastId;
 }
 
-void SdlRenderer::Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
-    if (pixels.Pixels.empty()) return;
-    const SDL_Rect area{x, y, pixels.Width, pixels.Height};
-    SDL_UpdateTexture(_textures.at(texture).get(), &area, pixels.Pixels.data(), pixels.RowBytes());
+void SdlRenderer::UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
+                             int rowCount) {
+    rowCount = std::min(rowCount, pixels.Height - firstRow);
+    if (pixels.Pixels.empty() || rowCount <= 0) return;
+    const SDL_Rect area{x, y, pixels.Width, rowCount};
+    SDL_UpdateTexture(_textures.at(texture).get(), &area, &pixels.At(0, firstRow), pixels.RowBytes());
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {

@@ -13,7 +13,8 @@ public:
     explicit SdlRenderer(SDL_Window* window);
 
     TextureId CreateTexture(PixelSize size) override;
-    void Upload(TextureId texture, int x, int y, const Bitmap& pixels) override;
+    void UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
+                    int rowCount) override;
     void DestroyTexture(TextureId texture) override;
     void Present(const DrawList& list) override;
     Bitmap Capture(const DrawList& list, PixelSize size) override;

@@ -99,6 +99,24 @@ TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
     Engine.BuildDrawList();  // a screen of one page
     for (int i = 0; i < 5; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));
 
-    EXPECT_TRUE(Engine.Atlas().HasRoomFor(100 * 100));
-    EXPECT_FALSE(Engine.Atlas().HasRoomFor(std::int64_t{4096} * 4096));
+    EXPECT_TRUE(Engine.Atlas().HasRoomFor({100, 100}));
+    EXPECT_FALSE(Engine.Atlas().HasRoomFor({4096, 4096}));
+}
+
+// A large screen takes more texels for the same pictures, so its atlas may hold more before it starts afresh.
+TEST_F(Packing, ALargeScreensAtlasHoldsMoreBeforeStartingAfresh) {
+    const struct {
+        PixelSize Screen;
+        bool StartsAfresh;
+    } cases[] = {{{1920, 1080}, true}, {{3840, 2160}, false}};
+    for (const auto& [screen, startsAfresh] : cases) {
+        Send({.What = HostEvent::Kind::Resize, .Size = screen});
+        Wait(0.5);
+        Engine.BuildDrawList();
+        for (int i = 0; i < 12; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));  // three full pages
+        Engine.Atlas().Add(Bitmap(3000, 3000));
+        const int generation = Engine.Atlas().Generation();
+        Engine.BuildDrawList();
+        EXPECT_EQ(Engine.Atlas().Generation() != generation, startsAfresh) << screen.Width;
+    }
 }

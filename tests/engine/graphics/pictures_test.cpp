@@ -115,6 +115,31 @@ TEST_F(LatePictures, APictureAskedForAheadIsReadyWhenAFrameNeedsIt) {
     EXPECT_FALSE(Pictures::IsPending(Engine.Pictures().Raster(Engine.Pictures().Find("flag"), 1, false)));
 }
 
+// What no frame needs yet never makes the atlas start afresh: once the pages have filled, it waits.
+TEST_F(LatePictures, APictureAskedForAheadNeverMakesTheAtlasOutgrowItsBudget) {
+    Canvas().AddChild().Sized(50, 50).Add<Image>("", RED);
+    Drawn();  // a screen of one page
+    const Picture& flag = Engine.Pictures().Find("flag");
+    Engine.Pictures().RasterAhead(flag, 1, false);
+    for (int i = 0; i < 12; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));  // the budget's three pages, full
+    const int generation = Engine.Atlas().Generation();
+
+    FramesUntilSettled();
+    Drawn();
+    EXPECT_EQ(Engine.Atlas().Generation(), generation);
+    EXPECT_TRUE(Pictures::IsPending(Engine.Pictures().Raster(flag, 1, false)));  // asked for anew
+}
+
+// Small glyphs are drawn at once, so that a counter that changes never blinks.
+TEST_F(LatePictures, ASmallTextShowsInTheFrameThatChangesIt) {
+    Text& text = Canvas().AddChild().Sized(400, 100).Add<Text>(TextStyle{.Size = 30, .Color = RED}, "W");
+    EXPECT_EQ(Drawn().size(), 1);
+    EXPECT_TRUE(Engine.IsDrawnWhole());
+    text.SetText("Q");
+    Drawn();
+    EXPECT_TRUE(Engine.IsDrawnWhole());
+}
+
 TEST_F(LatePictures, ATextAppearsOnceAllItsGlyphsAreThere) {
     Text& text = Canvas().AddChild().Sized(1000, 200).Add<Text>(TextStyle{.Size = 150, .Color = RED}, "Wxyz");
     EXPECT_TRUE(Drawn().empty());

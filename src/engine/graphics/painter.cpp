@@ -10,10 +10,10 @@
 
 namespace {
 
-// Of each frame's time, what moving finished pictures and glyphs into the atlas may take at least, and how
-// long a frame may grow with them while it has time to spare.
-constexpr double UPLOAD_SECONDS = 0.002;
-constexpr double FRAME_WITH_UPLOADS_SECONDS = 0.008;
+// Moving finished pictures and glyphs into the atlas, and drawing small glyphs at once, may make a frame
+// this long, and take this much of a frame that is longer already.
+constexpr double FRAME_WITH_UPLOADS_SECONDS = 0.006;
+constexpr double LEAST_UPLOAD_SECONDS = 0.0005;
 
 // While the workers have nothing that a frame needs, the pictures of whatever is hidden are asked for this
 // often, so that a screen that opens finds them ready.
@@ -24,7 +24,8 @@ constexpr int FRAMES_BETWEEN_ASKING_AHEAD = 30;
 void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double spent) {
     Engine& engine = Engine::Get();
     if (waits) engine.Pictures().Finish();
-    engine.Pictures().Upload(std::max(UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
+    engine.Pictures().Upload(
+        std::max(LEAST_UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();

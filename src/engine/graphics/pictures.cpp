@@ -41,7 +41,7 @@ float rasterScale(Vec2 size, float scale) {
     return std::exp2(std::round(std::log2(wanted) * STEPS_PER_OCTAVE) / STEPS_PER_OCTAVE);
 }
 
-// Of each frame, what drawing small things at once may take.
+// Of each frame, what drawing small things at once may take at most.
 constexpr double IN_PLACE_SECONDS = 0.001;
 
 // An upload of more rows than make this many texels is split over several frames.
@@ -173,12 +173,13 @@ void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bo
     }
     // Unless a worker is drawing one, which may be large.
     std::unique_lock alone(_oneAtATime, std::defer_lock);
-    if (isSmall && _drawnInPlace < IN_PLACE_SECONDS && alone.try_lock()) {
+    if (isSmall && _inPlaceSecondsLeft > 0 && alone.try_lock()) {
         const auto begun = std::chrono::steady_clock::now();
         const GlyphBitmap drawn = draw();
         alone.unlock();
         deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
-        _drawnInPlace += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        _inPlaceSecondsLeft -=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         return;
     }
     request({.Draw = std::move(draw),
@@ -209,7 +210,7 @@ bool Pictures::hasUrgent() const {
 
 void Pictures::Upload(double seconds) {
     forgetOldGeneration();
-    _drawnInPlace = 0;
+    _inPlaceSecondsLeft = std::min(IN_PLACE_SECONDS, seconds);
     using Clock = std::chrono::steady_clock;
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));

@@ -70,7 +70,7 @@ public:
     void RasterAhead(const Picture& picture, float scale, bool grey);
 
     // Moves finished pixels into the atlas for about that many seconds of the calling thread's time, and at
-    // least one slice if any is ready.
+    // least one slice if any is ready. It begins a frame: small drawings may take as long again in it.
     void Upload(double seconds);
 
     // Waits for everything asked for and moves it all into the atlas, as a screenshot needs.
@@ -81,8 +81,8 @@ public:
     // by then. It waits behind the pictures that a frame asked for before it, and goes before those asked
     // for ahead. With no workers, both happen at once.
     //
-    // One that `isSmall`, such as a glyph of a usual size, is drawn at once while the frame has drawn less
-    // than a millisecond's worth of them, so that a text that changes shows in the same frame.
+    // One that `isSmall`, such as a glyph of a usual size, is drawn at once while the frame has time for it,
+    // up to a millisecond's worth of them, so that a text that changes shows in the same frame.
     using Delivery = std::function<void(const Region& pixels, Vec2 offset, PixelSize size)>;
     void DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bool isSmall = false);
 
@@ -140,7 +140,7 @@ private:
     std::map<std::string, std::string, std::less<>> _aliases;
     std::map<Key, Entry> _rasters;
     int _generation = 0;
-    double _drawnInPlace = 0;  // seconds of this frame
+    double _inPlaceSecondsLeft = 0;  // of this frame
 
     // In the order they were asked for; only the main thread changes the list.
     std::deque<std::shared_ptr<Request>> _requests;

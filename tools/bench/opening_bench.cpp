@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/templates.h"
@@ -22,13 +23,15 @@
 // list, for which whatever is new on the screen is rasterised, in processor time summed over all threads;
 // `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_ms`
 // is the time on the wall from the opening to the first frame that has every picture and glyph of what
-// opened, on frames that follow each other as fast as they can, and -1000 if none within 10 seconds. What is
-// hidden has had time to be rasterised ahead. The names without a size are at 1920x1080.
+// opened, on frames a 60th of a second apart as in the window, and -1000 if none within 10 seconds. What
+// is hidden has had time to be rasterised ahead. The names without a size are at 1920x1080.
 namespace {
 
 constexpr PixelSize OPENING_SCREENS[] = {{1920, 1080}, {3840, 2160}};
 constexpr int OPENING_FRAMES = 3 * Driver::FRAMES_PER_SECOND;
 constexpr double LONGEST_WAIT = 10;  // seconds on the wall for what opened to be whole
+constexpr auto FRAME = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(1.0 / Driver::FRAMES_PER_SECOND));
 
 constexpr std::pair<const char*, ShopTabs> SHOP_PAGES[] = {
     {"coins", ShopTabs::Soft},        {"hearts", ShopTabs::Reset},   {"crystals", ShopTabs::Hard},
@@ -64,8 +67,11 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
         const auto sinceOpened = [opened] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
         };
+        auto frameDue = opened;
         for (int count = 0; count < OPENING_FRAMES || (readySeconds < 0 && sinceOpened() < LONGEST_WAIT);
              ++count) {
+            std::this_thread::sleep_until(frameDue);
+            frameDue = std::max(frameDue + FRAME, std::chrono::steady_clock::now());
             double step = 0;
             double drawing = 0;
             longestOnWall = std::max(longestOnWall, wallSecondsTakenBy([&] {

@@ -16,6 +16,20 @@ std::vector<AudioClip> SoundBank::Clips(const std::string& folder) const {
 
 ClipId SoundBank::Load(const AudioClip& clip) {
     const auto [entry, isNew] = _loaded.try_emplace(clip.Resource);
-    if (isNew) entry->second = _device.LoadClip(_resources.Load(clip.Resource).value_or(""));
+    if (!isNew) return entry->second;
+    if (const auto coming = _coming.find(clip.Resource); coming != _coming.end()) {
+        entry->second = coming->second.get();
+        _coming.erase(coming);
+    } else {
+        entry->second = _device.LoadClip(_resources.Load(clip.Resource).value_or(""));
+    }
     return entry->second;
+}
+
+void SoundBank::LoadAhead(const AudioClip& clip) {
+    if (_loaded.contains(clip.Resource) || _coming.contains(clip.Resource)) return;
+    _coming.emplace(clip.Resource, std::async(std::launch::async, [&resources = _resources, &device = _device,
+                                                                   name = clip.Resource] {
+                        return device.LoadClip(resources.Load(name).value_or(""));
+                    }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ struct AudioClip {
     float Length = 0;  // in seconds
 };
 
-// The sound resources. A clip's samples are handed to the device when it is first played.
+// The sound resources. A clip's samples are handed to the device when it is first played. A long clip
+// takes a while to read and to hand over, so one that is known to be needed soon can be loaded ahead, off
+// the frame.
 class SoundBank {
 public:
     SoundBank(const Resources& resources, AudioDevice& device) : _resources(resources), _device(device) {}
@@ -24,9 +27,11 @@ public:
     std::vector<AudioClip> Clips(const std::string& folder) const;
 
     ClipId Load(const AudioClip& clip);
+    void LoadAhead(const AudioClip& clip);
 
 private:
     const Resources& _resources;
     AudioDevice& _device;
     std::map<std::string, ClipId> _loaded;
+    std::map<std::string, std::future<ClipId>> _coming;
 };

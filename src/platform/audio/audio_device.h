@@ -11,7 +11,7 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    // Takes the bytes of a 16-bit PCM WAV file.
+    // Takes the bytes of a 16-bit PCM WAV file. It may be called on any thread.
     virtual ClipId LoadClip(std::string_view wav) = 0;
 
     virtual VoiceId CreateVoice() = 0;

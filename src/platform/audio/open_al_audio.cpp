@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio/silent_audio.h"
@@ -37,10 +38,12 @@ public:
         if (!header) return AL_NONE;
         const std::string_view samples = wav.substr(WavHeader::SIZE, header->SampleBytes);
         const std::size_t wholeFrames = samples.size() - samples.size() % header->FrameBytes();
-        ALuint& buffer = _buffers.emplace_back();
+        ALuint buffer = AL_NONE;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, header->Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                      static_cast<ALsizei>(wholeFrames), header->SampleRate);
+        const std::scoped_lock hold(_buffersLock);
+        _buffers.push_back(buffer);
         return static_cast<ClipId>(buffer);
     }
 
@@ -78,6 +81,7 @@ public:
 private:
     ALCdevice* _device;
     ALCcontext* _context;
+    std::mutex _buffersLock;  // clips may be loaded on another thread
     std::vector<ALuint> _buffers;
     std::vector<ALuint> _sources;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/audio/audio_device.h"
 
 // Plays nothing: for a machine with no sound device, and for the headless host.
@@ -14,5 +16,5 @@ public:
     void SetSuspended(bool) override {}
 
 private:
-    int _lastId = 0;
+    std::atomic<int> _lastId = 0;
 };

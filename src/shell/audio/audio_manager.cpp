@@ -78,6 +78,7 @@ void AudioManager::PlayStartSound(std::string_view soundName1, std::string_view 
 
 Routine AudioManager::startSound(std::string first, std::string music) {
     PlaySound(first, false, 1, 1);
+    if (const AudioClip* clip = findClip(_ambientSounds, music)) Engine::Get().Sounds().LoadAhead(*clip);
     co_await Seconds(GetClipDuration(first) + PAUSE_AFTER_START_SOUND);
     PlayAmbientSound(music);
 }

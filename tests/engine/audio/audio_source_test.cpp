@@ -1,5 +1,10 @@
 #include "engine/audio/audio_source.h"
 
+#include <vector>
+
+#include "engine/audio/sound_bank.h"
+#include "platform/audio/silent_audio.h"
+#include "platform/files/resources.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -28,6 +33,23 @@ TEST_F(Channels, ALoopPlaysUntilItsObjectIsHidden) {
     EXPECT_TRUE(Source.IsPlaying());
     Source.Object().SetActive(false);
     EXPECT_FALSE(Source.IsPlaying());
+}
+
+// Music is loaded ahead on another thread, so that the frame that starts it does not read it.
+TEST_F(Channels, AClipLoadedAheadIsHandedOverWholeAndOnce) {
+    struct Recording : SilentAudio {
+        ClipId LoadClip(std::string_view wav) override {
+            Sizes.push_back(wav.size());
+            return SilentAudio::LoadClip(wav);
+        }
+        std::vector<std::size_t> Sizes;
+    } device;
+    SoundBank bank(Engine.Host().Resources, device);
+    bank.LoadAhead(Clip);
+    bank.LoadAhead(Clip);
+    const ClipId clip = bank.Load(Clip);
+    EXPECT_EQ(bank.Load(Clip), clip);
+    EXPECT_EQ(device.Sizes, std::vector{Engine.Host().Resources.Load(Clip.Resource)->size()});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/graphics/software_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -129,8 +130,16 @@ void SoftwareRenderer::UploadRows(TextureId texture, int x, int y, const Bitmap&
         std::copy_n(&pixels.At(0, firstRow + line), width, target.Row(y + line) + x);
 }
 
+// Handing a large texture's memory back to the system takes a while, so it happens on a thread of its own.
 void SoftwareRenderer::DestroyTexture(TextureId texture) {
-    _textures.erase(texture);
+    const auto found = _textures.find(texture);
+    if (found == _textures.end()) return;
+    std::erase_if(_freeing, [](const std::future<void>& freeing) {
+        return freeing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _freeing.push_back(std::async(std::launch::async,
+                                  [pixels = std::move(found->second.Pixels)]() mutable { pixels.reset(); }));
+    _textures.erase(found);
 }
 
 Bitmap SoftwareRenderer::Capture(const DrawList& list, PixelSize size) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/renderer.h"
 
@@ -35,5 +37,6 @@ public:
 
 private:
     std::map<TextureId, Texture> _textures;
+    std::vector<std::future<void>> _freeing;
     TextureId _lastId = 0;
 };

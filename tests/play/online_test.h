@@ -74,6 +74,19 @@ protected:
         Tap("SyncConfirm" + side + "Popup/Submit");
     }
 
+    // Takes the copy in the cloud and plays on from it.
+    void TakeCloudCopy() {
+        Choose("Cloud");
+        Ready();
+        DismissPopups();
+    }
+
+    void PressSyncProgress() {
+        Tap("ShopButton");
+        Tap("SettingsTab");
+        Tap("SyncProgress");
+    }
+
 private:
     TemporaryFolder _cloud;
     GameState _newGame;

@@ -54,8 +54,9 @@ struct AccountDevice : SandboxDevice {
         return Answer();
     }
 
-    CloudStatus Put(std::string_view location, std::string bytes) {
-        Box.CloudStorage.PutBytes(location, std::move(bytes), Keep());
+    CloudStatus Put(std::string_view location, std::string bytes,
+                    std::string_view expected = CloudStorage::NO_OBJECT) {
+        Box.CloudStorage.PutBytes(location, std::move(bytes), expected, Keep());
         return Answer().Status;
     }
 
@@ -111,7 +112,32 @@ TEST(SandboxCloud, TwoDevicesOfOnePlayerShareTheirFiles) {
     EXPECT_EQ(phone.Put("cloud://pets/saves/a.json", "12345"), CloudStatus::Ok);
     EXPECT_EQ(tablet.LookUp("cloud://pets/saves/a.json"), CloudStatus::Ok);
     EXPECT_EQ(tablet.Get("cloud://pets/saves/a.json", 5).Value, "12345");
-    EXPECT_EQ(tablet.Get("cloud://pets/saves/a.json", 4).Status, CloudStatus::Failed);
+    EXPECT_EQ(tablet.Get("cloud://pets/saves/a.json", 4).Status, CloudStatus::TooLarge);
+}
+
+// Each write makes a new revision, and one that expects another leaves the object as it is.
+TEST(SandboxCloud, AWriteReplacesOnlyTheRevisionThatItExpects) {
+    const TemporaryFolder folder;
+    AccountDevice phone(folder.PathOf("phone"), folder.PathOf("cloud"));
+    AccountDevice tablet(folder.PathOf("tablet"), folder.PathOf("cloud"));
+    phone.SignIn();
+    tablet.SignIn();
+    const std::string location = "saves/a.json";
+    ASSERT_EQ(phone.Put(location, "first"), CloudStatus::Ok);
+    EXPECT_EQ(tablet.Put(location, "second"), CloudStatus::Superseded) << "expected no object";
+
+    const CloudResult first = tablet.Get(location, 100);
+    const CloudResult tooLarge = tablet.Get(location, 2);
+    EXPECT_EQ(tooLarge.Revision, first.Revision);
+    ASSERT_EQ(tablet.Put(location, "second", first.Revision), CloudStatus::Ok);
+    const CloudResult second = phone.Get(location, 100);
+    EXPECT_NE(second.Revision, first.Revision);
+
+    EXPECT_EQ(phone.Put(location, "third", first.Revision), CloudStatus::Superseded);
+    EXPECT_EQ(phone.Get(location, 100).Value, "second");
+    phone.Machine.SetNetworkReachable(false);
+    EXPECT_EQ(phone.Put(location, "third", second.Revision), CloudStatus::Failed);
+    EXPECT_EQ(tablet.Get(location, 100).Value, "second");
 }
 
 TEST(SandboxCloud, OnlyAnAbsentObjectIsNotFound) {

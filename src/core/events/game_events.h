@@ -50,6 +50,10 @@ inline constexpr Event<> FIREBASE_SIGNED_OUT{"firebase.signed.out"};
 inline constexpr Event<> RESOLVE_CLOUD_SAVE_CONFLICT{"resolve.cloud.save.conflict"};
 // Upload the save.
 inline constexpr Event<> SAVE_TO_CLOUD{"save.to.cloud"};
+// Read the cloud copy afresh and then upload or ask, with the player watching.
+inline constexpr Event<> SYNC_CLOUD_SAVE{"sync.cloud.save"};
+// Ask whether this device's progress shall replace a cloud copy that cannot be read.
+inline constexpr Event<> REPLACE_CLOUD_SAVE{"replace.cloud.save"};
 // Apply the cloud copy.
 inline constexpr Event<> LOAD_FROM_CLOUD{"load.from.cloud"};
 // The cloud copy is about to replace the running game: drop whatever is under way for it.

@@ -1,10 +1,17 @@
 #include "sandbox/cloud/sandbox_cloud_storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
+#include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
+#include "platform/system/log.h"
 
 namespace {
 
@@ -23,28 +30,69 @@ bool isPlainPath(std::string_view path) {
     return slash == std::string_view::npos || isPlainPath(path.substr(slash + 1));
 }
 
+// Every write replaces the file by another, so the file's number and time tell one write from the next,
+// as a store's generations do.
+std::string revisionOf(const struct stat& status) {
+    return fmt::format("{}.{}.{}", status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
 // A folder that cannot be looked into must not pass for an object that is not there.
 CloudResult lookUpObject(const std::string& path) {
-    std::error_code error;
-    const auto type = std::filesystem::status(path, error).type();
-    if (type == std::filesystem::file_type::regular) return {.Value = "file://" + path};
-    if (error == std::errc::no_such_file_or_directory)
-        return {CloudStatus::NotFound, "There is no such object."};
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return {.Value = "file://" + path, .Revision = revisionOf(status)};
+    if (errno == ENOENT) return {CloudStatus::NotFound, "There is no such object."};
     return cloudFailure("The object cannot be looked up.");
 }
 
+// The bytes and the revision of one and the same file, even while another device replaces it.
 CloudResult readObject(const std::string& path, std::size_t maxSize) {
     if (CloudResult found = lookUpObject(path); !found.Succeeded()) return found;
-    auto bytes = ReadFile(path, std::min(maxSize, LARGEST_FILE) + 1);
-    if (!bytes) return cloudFailure("The object cannot be read.");
-    if (bytes->size() > maxSize) return cloudFailure("The object is larger than allowed.");
-    return {.Value = std::move(*bytes)};
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return cloudFailure("The object cannot be read.");
+    if (static_cast<std::size_t>(status.st_size) > std::min(maxSize, LARGEST_FILE))
+        return {CloudStatus::TooLarge, "The object is larger than allowed.", {}, revisionOf(status)};
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), bytes.data() + got, bytes.size() - got));
+        if (count <= 0) return cloudFailure("The object cannot be read.");
+        got += static_cast<std::size_t>(count);
+    }
+    return {.Value = std::move(bytes), .Revision = revisionOf(status)};
 }
 
-CloudResult writeObject(const std::string& path, std::string_view bytes) {
-    if (CreateFolders(path.substr(0, path.rfind('/'))) && WriteFileAtomically(path, bytes, Writers::Several))
-        return {};
-    return cloudFailure("The object cannot be written.");
+// Devices that share the folder take turns, so that none replaces what another has just written.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::string& folder)
+        : _lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        _isHeld = _lock.IsOpen() && TEMP_FAILURE_RETRY(flock(_lock.Number(), LOCK_EX)) == 0;
+    }
+    bool IsHeld() const { return _isHeld; }
+
+private:
+    FileDescriptor _lock;
+    bool _isHeld = false;
+};
+
+CloudResult writeObject(const std::string& path, std::string_view bytes, const std::string& expected) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!CreateFolders(folder)) return cloudFailure("The object cannot be written.");
+    const FolderTurn turn(folder);
+    if (!turn.IsHeld()) return cloudFailure("The object cannot be written.");
+
+    const CloudResult found = lookUpObject(path);
+    if (found.Status != CloudStatus::Ok && found.Status != CloudStatus::NotFound) return found;
+    if (found.Revision != expected)
+        return {CloudStatus::Superseded, "The object has changed meanwhile.", {}, found.Revision};
+    if (!WriteFileAtomically(path, bytes, Writers::Several))
+        return cloudFailure("The object cannot be written.");
+    CloudResult written = lookUpObject(path);
+    written.Value.clear();
+    return written;
 }
 
 }  // namespace
@@ -62,9 +110,16 @@ void SandboxCloudStorage::GetBytes(std::string_view location, std::size_t maxSiz
     call(location, read, std::move(answered));
 }
 
-void SandboxCloudStorage::PutBytes(std::string_view location, std::string bytes, CloudCallback answered) {
-    auto write = [bytes = std::move(bytes)](const std::string& path) { return writeObject(path, bytes); };
-    call(location, std::move(write), std::move(answered));
+// A write leaves with the call, as a request does, so that a game that quits or is put away at once still
+// leaves it in the cloud. Only its answer takes the usual while.
+void SandboxCloudStorage::PutBytes(std::string_view location, std::string bytes, std::string_view expected,
+                                   CloudCallback answered) {
+    const CloudResult refused = refusal(location);
+    CloudResult result = refused.Status != CloudStatus::Ok
+                             ? refused
+                             : writeObject(*PathOf(location), bytes, std::string(expected));
+    Server.Call(
+        [result = std::move(result), answered = std::move(answered)](bool /*reached*/) { answered(result); });
 }
 
 std::optional<std::string> SandboxCloudStorage::PathOf(std::string_view location) const {
@@ -74,6 +129,15 @@ std::optional<std::string> SandboxCloudStorage::PathOf(std::string_view location
     if (scheme < location.find('/')) location.remove_prefix(scheme + AFTER_SCHEME.size());
     if (location.size() > LONGEST_LOCATION || !isPlainPath(location)) return std::nullopt;
     return _folder + '/' + std::string(location);
+}
+
+// Ok when the call may go ahead.
+CloudResult SandboxCloudStorage::refusal(std::string_view location) const {
+    if (CancelsCalls) return {CloudStatus::Cancelled, "Cancelled."};
+    if (!Server.IsUp()) return cloudFailure(Connection::FAILURE_TEXT);
+    if (!_auth.CurrentUserId()) return cloudFailure("Nobody is signed in.");
+    if (!PathOf(location)) return cloudFailure("The location is not valid.");
+    return {};
 }
 
 void SandboxCloudStorage::call(std::string_view location, Operation operation, CloudCallback answered) {

@@ -7,6 +7,7 @@
 #include "core/model/game_model.h"
 #include "core/save/game_state.h"
 #include "core/save/game_state_manager.h"
+#include "core/save/game_state_repair.h"
 #include "core/utility.h"
 #include "engine/engine.h"
 #include "platform/formats/format_error.h"
@@ -28,8 +29,23 @@ const std::string& SaveLocation() {
     return FirebaseManager::Instance().StorageRef();
 }
 
+bool IsCloudReachable(const GameModel& model) {
+    return Utility::IsNetworkReachable() && model.IsFacebookLoggedIn &&
+           FirebaseManager::Instance().SignedIn() && !SaveLocation().empty();
+}
+
+// Judged as the game would have it once taken: a copy's odd values are repaired as the local ones were.
+bool IsAheadOf(const GameModel& model, const GameState& copy) {
+    GameState repaired = copy;
+    UpgradeGameState(repaired);
+    RepairGameState(repaired, model);
+    return repaired.TotalTimePlayed > model.TotalTimePlayed;
+}
+
 void LogUploadOutcome(const CloudResult& result) {
     if (result.Succeeded()) return Log::Info("Save file was successfully uploaded to cloud");
+    if (result.Status == CloudStatus::Superseded)
+        return Log::Info("The cloud copy has changed since this device looked at it.");
     Log::Error("Uploading the save failed: {}", result.Error);
 }
 
@@ -40,9 +56,17 @@ void CloudController::OnStart() {
     Listen(GameEvents::FIREBASE_SIGNED_OUT, &CloudController::onSignedOut);
     Listen(GameEvents::SAVE_TO_CLOUD, &CloudController::saveToCloudVerbose);
     Listen(GameEvents::LOAD_FROM_CLOUD, &CloudController::onLoadFromCloud);
+    Listen(GameEvents::SYNC_CLOUD_SAVE, &CloudController::onSyncPressed);
+    Listen(GameEvents::REPLACE_CLOUD_SAVE, [] { View().ShowSyncConfirmLocalPopup(); });
+    Listen(GameEvents::GAME_SAVED, [this] { _savedInFrame = Engine::Get().Frame(); });
+    _line.Load();
 
     // A login from an earlier run signs in while the preloader is still showing.
     if (FirebaseManager::Instance().SignedIn()) onSignedIn();
+}
+
+void CloudController::OnPause(bool paused) {
+    if (paused) uploadOnLeaving();
 }
 
 void CloudController::onSignedIn() {
@@ -50,31 +74,45 @@ void CloudController::onSignedIn() {
     StartRoutine(checkCloud());
 }
 
-// Nothing that was learnt of one account may decide for the next.
+// Nothing that was seen of one account may decide for the next. Which copy this device holds is kept with
+// the copy's location, so it speaks for that account alone.
 void CloudController::onSignedOut() {
     StopAllRoutines();
     dropAnswers();
     hideUploadProgress();
+    endSyncPress();
     _fileExists = false;
-    _gameState.reset();
-    _ownCopy.reset();
+    _seen.reset();
     Model().CloudGameState.reset();
 }
 
-// The copy that the game is rebuilt from becomes this device's own. It still names the device that wrote
-// it, so the check that follows the new start writes this device's progress over it.
+// The copy that the game is rebuilt from becomes the one that this device holds, once the game that it
+// made is saved: a line that outlived a failed save would let the old game replace the copy.
 void CloudController::onLoadFromCloud() {
     const auto& copy = Model().CloudGameState;
     if (!copy || copy->SaveVersion > GameConfig::SAVE_VERSION) return;
-    _ownCopy = copy;
+    if (_seen && _seen->State == copy && _savedInFrame == Engine::Get().Frame())
+        _line.Hold(SaveLocation(), _seen->Fingerprint);
     if (!FirebaseManager::Instance().SignedIn()) return;
     StopAllRoutines();
     StartRoutine(checkCloud(true));
 }
 
+// The settings panel's button: the player is told of the outcome, whatever it is.
+void CloudController::onSyncPressed() {
+    if (SaveLocation().empty()) return View().ShowSWWMessage();
+    if (!_isSyncPressed) View().ShowHoldOnMessage();
+    _isSyncPressed = true;
+    if (!_isCheckingCloud && !_isSending) lookAtCopy();
+}
+
+void CloudController::endSyncPress() {
+    if (std::exchange(_isSyncPressed, false)) View().HideHoldOnMessage();
+}
+
 void CloudController::dropAnswers() {
     _answers.Drop();
-    _isCheckingCloud = false;
+    _isCheckingCloud = _isSending = false;
 }
 
 CloudCallback CloudController::answeredBy(void (CloudController::*handler)(const CloudResult&)) {
@@ -93,7 +131,7 @@ Routine CloudController::checkCloud(bool isAfterTakeOver) {
 }
 
 void CloudController::lookAtCopy() {
-    if (_isCheckingCloud || _isUploading) return;
+    if (_isCheckingCloud || _isSending) return;
     Log::Info("Checking cloud save");
     if (_fileExists) return downloadSave();
     _isCheckingCloud = true;
@@ -105,9 +143,15 @@ void CloudController::onLookedUp(const CloudResult& result) {
     _isCheckingCloud = false;
     if (result.Status == CloudStatus::NotFound) {
         Log::Info("No save file in the cloud was found. Uploading new save.");
+        _seen = Copy{.Revision = std::string(CloudStorage::NO_OBJECT)};
+        endSyncPress();
         return saveToCloudVerbose();
     }
-    if (!result.Succeeded()) return Log::Error("Looking for the cloud save failed: {}", result.Error);
+    if (!result.Succeeded()) {
+        Log::Error("Looking for the cloud save failed: {}", result.Error);
+        if (_isSyncPressed) View().ShowSWWMessage();
+        return endSyncPress();
+    }
     _fileExists = true;
     Log::Info("Cloud save exists");
     downloadSave();
@@ -120,52 +164,110 @@ void CloudController::downloadSave() {
 
 void CloudController::onDownloaded(const CloudResult& result) {
     _isCheckingCloud = false;
-    if (!result.Succeeded()) return Log::Error("Downloading the cloud save failed: {}", result.Error);
+    if (result.Status == CloudStatus::TooLarge) {
+        Log::Error("Downloading the cloud save failed: {}", result.Error);
+        _seen = Copy{.Revision = result.Revision};
+        return onUnreadable();
+    }
+    if (result.Status == CloudStatus::NotFound) {  // another device took its account's copy away
+        _fileExists = false;
+        return lookAtCopy();
+    }
+    if (!result.Succeeded()) {
+        Log::Error("Downloading the cloud save failed: {}", result.Error);
+        if (_isSyncPressed) View().ShowSWWMessage();
+        return endSyncPress();
+    }
     Log::Info("Finished downloading!");
-    if (!result.Value.empty()) onDownloadComplete(result.Value);
+    onDownloadComplete(result.Value, result.Revision);
 }
 
-void CloudController::onDownloadComplete(const std::string& bytes) {
+// The copy is judged by itself alone: one that cannot be read is never mistaken for an earlier one.
+void CloudController::onDownloadComplete(const std::string& bytes, const std::string& revision) {
+    Copy copy{.Revision = revision, .Fingerprint = CloudLine::Fingerprint(bytes)};
     try {
-        _gameState = std::make_shared<GameState>(GameStateManager::LoadFromJson(bytes));
+        copy.State = std::make_shared<GameState>(GameStateManager::LoadFromJson(bytes));
     } catch (const FormatError& error) {
         Log::Error("Loading game state from the cloud failed! {}", error.what());
     }
-    if (!_gameState) return;
+    _seen = copy;
+    if (!copy.State) return onUnreadable();
 
-    Model().CloudGameState = _gameState;
-    const bool isOwnCopy = _gameState->DeviceID == Engine::Get().Host().Device.Identifier() ||
-                           (_ownCopy && *_ownCopy == *_gameState);
-    if (isOwnCopy && Model().TotalTimePlayed >= _gameState->TotalTimePlayed) {
+    Model().CloudGameState = copy.State;
+    if (holdsLine(copy) && !IsAheadOf(Model(), *copy.State)) {
         Log::Info("The local version has more progress then in the cloud.");
-        return saveToCloudSilent();
+        _line.Hold(SaveLocation(), copy.Fingerprint);
+        if (!_isSyncPressed) return saveToCloudSilent();
+        endSyncPress();
+        return saveToCloudVerbose();
     }
     Log::Info("The cloud copy has more progress or comes from another device.");
+    endSyncPress();
     Broadcast(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
 }
 
+// No question is asked about it; only a player who looks may replace it.
+void CloudController::onUnreadable() {
+    Model().CloudGameState.reset();
+    if (!_isSyncPressed) return;
+    endSyncPress();
+    View().ShowCloudSaveUnreadablePopup();
+}
+
+// A device that has kept no line yet goes by the name that the copy gives of its device.
+bool CloudController::holdsLine(const Copy& copy) const {
+    if (_line.IsKnown(SaveLocation())) return _line.Holds(SaveLocation(), copy.Fingerprint);
+    return copy.State && copy.State->DeviceID == Engine::Get().Host().Device.Identifier();
+}
+
+// What was played since the last check goes to the cloud before another device may take the copy over.
+// The write leaves at once; its answer may come after the pause, or never.
+void CloudController::uploadOnLeaving() {
+    if (!Model().IsInitialized || Model().IsPaused || _isSending || !IsCloudReachable(Model())) return;
+    if (!_seen || !_seen->State || !holdsLine(*_seen) || IsAheadOf(Model(), *_seen->State)) return;
+    dropAnswers();  // a download under way would bring the copy that is being replaced
+    saveToCloudSilent();
+}
+
+// Replaces the copy that was seen last, and no other.
 void CloudController::upload(CloudCallback answered) {
     _uploading = GameStateManager::SaveToJson(Model());
-    Storage().PutBytes(SaveLocation(), _uploading, std::move(answered));
+    _line.Send(SaveLocation(), CloudLine::Fingerprint(_uploading));
+    _isSending = true;
+    Storage().PutBytes(SaveLocation(), _uploading, _seen->Revision, std::move(answered));
 }
 
 void CloudController::saveToCloudSilent() {
     upload(answeredBy(&CloudController::onUploadedSilently));
 }
 
-// The question and the settings panel judge by what the cloud holds now.
 void CloudController::onUploadedSilently(const CloudResult& result) {
     LogUploadOutcome(result);
-    if (!result.Succeeded()) return;
-    _ownCopy = Model().CloudGameState = uploaded();
+    tookUpload(result);
 }
 
-std::shared_ptr<const GameState> CloudController::uploaded() {
-    return std::make_shared<GameState>(GameStateManager::LoadFromJson(std::exchange(_uploading, {})));
+// The question and the settings panel judge by what the cloud holds now. A copy that another device wrote
+// meanwhile is read, and asked about.
+bool CloudController::tookUpload(const CloudResult& result) {
+    _isSending = false;
+    const std::string text = std::exchange(_uploading, {});
+    if (result.Status == CloudStatus::Superseded) {
+        _seen.reset();
+        _fileExists = true;
+        downloadSave();
+        return false;
+    }
+    if (!result.Succeeded()) return false;
+    auto state = std::make_shared<const GameState>(GameStateManager::LoadFromJson(text));
+    _seen = Copy{result.Revision, CloudLine::Fingerprint(text), state};
+    _fileExists = true;
+    _line.Hold(SaveLocation(), _seen->Fingerprint);
+    Model().CloudGameState = std::move(state);
+    return true;
 }
 
 void CloudController::saveToCloudVerbose() {
-    if (SaveLocation().empty()) return View().ShowSWWMessage();
+    if (SaveLocation().empty() || !_seen) return View().ShowSWWMessage();
     dropAnswers();  // a download under way would bring the copy that is being replaced
     _isUploading = true;
     View().ShowSyncInProgressPopup();
@@ -176,10 +278,12 @@ void CloudController::saveToCloudVerbose() {
 void CloudController::onUploaded(const CloudResult& result) {
     LogUploadOutcome(result);
     hideUploadProgress();
-    if (!result.Succeeded()) return View().ShowSWWMessage();
-    _ownCopy = uploaded();
-    View().ShowSyncCompletePopup();
-    Model().CloudGameState = std::make_shared<GameState>(GameStateManager::GetGameState(Model()));
+    if (result.Status == CloudStatus::Superseded) {
+        _isSyncPressed = true;  // the player hears of the copy that is there now
+        View().ShowHoldOnMessage();
+    }
+    if (tookUpload(result)) return View().ShowSyncCompletePopup();
+    if (result.Status != CloudStatus::Superseded) View().ShowSWWMessage();
 }
 
 void CloudController::hideUploadProgress() {

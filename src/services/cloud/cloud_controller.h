@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
 #include "platform/services/cloud_services.h"
+#include "services/cloud/cloud_line.h"
 #include "services/pending_answers.h"
 
 struct GameState;
 
-// Keeps a copy of the save in the cloud while the player is signed in. Every few minutes it reads the copy:
-// one that this device wrote or took over, and that is not ahead, is replaced without a word; any other is
-// the player's choice.
+// Keeps a copy of the save in the cloud while the player is signed in. Every few minutes, and as the game
+// is put away or closed, it replaces the copy that this device holds (see `CloudLine`) without a word; any
+// other copy is the player's choice, and a write never replaces a copy that it has not seen.
 class CloudController : public ControllerBase<Game> {
 public:
     static constexpr double CLOUD_CHECK_DELAY = 180;
@@ -19,35 +22,52 @@ public:
 
 protected:
     void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { uploadOnLeaving(); }
 
 private:
+    // The cloud's copy as this device last read or wrote it.
+    struct Copy {
+        std::string Revision;  // `CloudStorage::NO_OBJECT` when there is none
+        std::string Fingerprint;
+        std::shared_ptr<const GameState> State;  // nothing when it cannot be read
+    };
+
     void onSignedIn();
     void onSignedOut();
     void dropAnswers();
     CloudCallback answeredBy(void (CloudController::*handler)(const CloudResult&));
 
     void onLoadFromCloud();
+    void onSyncPressed();
+    void endSyncPress();
 
     Routine checkCloud(bool isAfterTakeOver = false);
     void lookAtCopy();
     void onLookedUp(const CloudResult& result);
     void downloadSave();
     void onDownloaded(const CloudResult& result);
-    void onDownloadComplete(const std::string& bytes);
+    void onDownloadComplete(const std::string& bytes, const std::string& revision);
+    void onUnreadable();
+    bool holdsLine(const Copy& copy) const;
 
+    void uploadOnLeaving();
     void upload(CloudCallback answered);
     void saveToCloudSilent();
     void onUploadedSilently(const CloudResult& result);
-    std::shared_ptr<const GameState> uploaded();
+    bool tookUpload(const CloudResult& result);
     void saveToCloudVerbose();
     void onUploaded(const CloudResult& result);
     void hideUploadProgress();
 
-    std::shared_ptr<const GameState> _gameState;  // of the last download that could be read
-    std::shared_ptr<const GameState> _ownCopy;    // what this device last wrote to the cloud or took from it
-    std::string _uploading;                       // the text on its way there
+    std::optional<Copy> _seen;
+    std::string _uploading;  // the text on its way there
+    CloudLine _line;
+    std::int64_t _savedInFrame = -1;
     bool _fileExists = false;
     bool _isCheckingCloud = false;  // a look-up or a download is under way
+    bool _isSending = false;        // an upload is under way
     bool _isUploading = false;      // with the player watching
+    bool _isSyncPressed = false;    // the player waits for a look at the cloud
     PendingAnswers _answers;
 };

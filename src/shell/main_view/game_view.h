@@ -138,6 +138,7 @@ public:
     void ShowAboutUsPopup();
     void ShowBuyHardCurrencyPopup();
     void ShowCheckResetNotificationPopup();
+    void ShowCloudSaveUnreadablePopup();
     void ShowDailyDoublePopup(bool dailyDoubleOffer);
     void ShowDailyRewardsOfferPopup();
     void ShowDailyRewardsPopup();

@@ -183,6 +183,10 @@ void GameView::ShowSWWIAPMessage() {
     showPopup("SomethingWentWrongIAPPopUp", PopupEvents::DO_NOTHING);
 }
 
+void GameView::ShowCloudSaveUnreadablePopup() {
+    showPopup("CloudSaveUnreadablePopup", GameEvents::REPLACE_CLOUD_SAVE);
+}
+
 void GameView::ShowSyncCompletePopup() {
     showPopup("SyncCompletePopup");
 }

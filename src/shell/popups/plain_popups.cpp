@@ -21,6 +21,8 @@ constexpr PlainPopup PLAIN_POPUPS[] = {
     {"PurchasesRestoredPopup", {"Restored.Title", "thankful_bunny", "Restored.Text", OK}},
     {"SomethingWentWrongPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Text", OK}},
     {"SomethingWentWrongIAPPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Purchase", OK}},
+    {"CloudSaveUnreadablePopup",
+     {"Sync.Unreadable.Title", "cloud_picture", "Sync.Unreadable.Text", "Sync.Unreadable.Replace", "phone"}},
     {"SyncCompletePopup", {"Sync.Complete.Title", "cloud_picture", "Sync.Complete.Text", OK}},
     {"SyncConfirmCloudPopup",
      {"Sync.Confirm.Title", "cloud_picture", "Sync.Confirm.Cloud", "Sync.Confirm.Load", "cloud"}},

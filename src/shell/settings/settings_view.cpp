@@ -3,11 +3,8 @@
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
 #include "core/model/game_model.h"
-#include "core/save/game_state.h"
 #include "core/utility.h"
-#include "engine/engine.h"
 #include "engine/widgets/text.h"
-#include "platform/system/device.h"
 #include "services/sign_in/firebase_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/main_view/game_view.h"
@@ -32,11 +29,8 @@ void SettingsView::onSyncProgressPressed() {
     if (!Utility::IsNetworkReachable()) return View().ShowNoConnectionMessage();
     if (!model.IsFacebookLoggedIn) return Broadcast(PopupEvents::SHOW_FBCONNECT_POPUP);
 
-    const GameState* copy = model.CloudGameState.get();
-    if (!copy || !FirebaseManager::Instance().SignedIn()) return;
-    const bool isOwnOlderCopy = model.TotalTimePlayed > copy->TotalTimePlayed &&
-                                copy->DeviceID == Engine::Get().Host().Device.Identifier();
-    Broadcast(isOwnOlderCopy ? GameEvents::SAVE_TO_CLOUD : GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
+    // The cloud is read afresh, and the copy there decided on as a check would.
+    if (FirebaseManager::Instance().SignedIn()) Broadcast(GameEvents::SYNC_CLOUD_SAVE);
 }
 
 void SettingsView::onLogoutPressed() {

@@ -170,6 +170,7 @@ ScreenTable PopupScreens(Driver& game) {
         popup("WikiLevelUpPopup", withPet(1)),
     };
     for (const char* name : {"AboutUsPopup",
+                             "CloudSaveUnreadablePopup",
                              "ExitPopUp",
                              "FreeCristalsPopup",
                              "GiveFeedbackPopup",

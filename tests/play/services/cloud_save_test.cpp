@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/config/game_config.h"
+#include "platform/system/device.h"
 #include "play/online_test.h"
 #include "shell/localization/localization_manager.h"
 
@@ -191,6 +194,137 @@ TEST_F(CloudSaveTest, AnUploadThatFailsOrIsLoggedOutOfLeavesNoOverlay) {
     Broadcast(GameEvents::LOGOUT_FACEBOOK);
     Wait(1);
     EXPECT_FALSE(Model().IsPopupDisplayed || Sees("HoldOnMessage"));
+}
+
+// What a device played after its last check is in the cloud once it is put away or closed, so that the
+// next device takes it over whole, and the device itself goes on without a question.
+TEST_F(CloudSaveTest, PlaySinceTheLastCheckReachesTheCloudAsTheGameIsPutAwayOrClosed) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    Model().SetHardValue(701);
+    Wait(120);
+    Away(30);
+    EXPECT_EQ(CloudCopy().HardValue, 701);
+
+    Model().SetHardValue(702);
+    Wait(1);
+    Quit();
+    EXPECT_EQ(CloudCopy().HardValue, 702);
+    Restart();
+    EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 10));
+    Model().SetHardValue(703);
+    WaitForNextCheck();
+    EXPECT_EQ(CloudCopy().HardValue, 703);
+}
+
+// Which copy a device took is on disk as soon as the game that it makes is: a kill right after, or a quit
+// before the first upload, does not make it ask again.
+TEST_F(CloudSaveTest, ADeviceRemembersTheCopyThatItTookAcrossAKillOrAQuitOffline) {
+    for (const bool isOffline : {false, true}) {
+        SCOPED_TRACE(isOffline ? "taken offline and quit" : "killed");
+        PutInCloud(Json::Write(SaveWith(5)));
+        SignIn();
+        ASSERT_TRUE(Sees("LocalOrCloudPopup"));
+        if (isOffline) Network(false);
+        TakeCloudCopy();
+        Model().SetHardValue(801);
+        if (isOffline) {
+            Wait(30);
+            Quit();
+            Network(true);
+        }
+        Restart();
+        EXPECT_EQ(Model().CountActiveSlots(), 5);
+        EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 10));
+        EXPECT_EQ(CloudCopy().DeviceID, Engine().Host().Device.Identifier());
+        EXPECT_EQ(CloudCopy().HardValue, isOffline ? 801 : 500);
+        Broadcast(GameEvents::LOGOUT_FACEBOOK);
+        StartWith(SaveWith(2));
+    }
+}
+
+// The button reads the cloud afresh. Another device's copy, written since this one looked, is asked about as
+// it is now, and no upload replaces it unasked.
+TEST_F(CloudSaveTest, SyncProgressAsksAboutTheCopyThatTheCloudHoldsNow) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    for (const int slots : {5, 7}) {
+        const std::string other = Json::Write(SaveWith(slots));
+        PutInCloud(other);
+        PressSyncProgress();
+        ASSERT_TRUE(SeesSoon("LocalOrCloudPopup"));
+        EXPECT_EQ(TextOf("Cloud/Level"), fmt::format("Level {}", 10 * slots));
+        EXPECT_EQ(CloudBytes(), other);
+        Tap("LocalOrCloudPopup/Close");
+        Tap("ShopView/Close");
+    }
+    PressSyncProgress();
+    Choose("Local");
+    Tap("SyncCompletePopup/Submit");
+    EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 2);
+}
+
+// Put away just after another device wrote, this one's upload is refused and the copy there is asked about.
+TEST_F(CloudSaveTest, AnUploadRefusedForAnotherDevicesCopyAsksAboutThatCopy) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    const std::string other = Json::Write(SaveWith(6));
+    PutInCloud(other);
+    Away(10);
+    ASSERT_TRUE(SeesSoon("LocalOrCloudPopup"));
+    EXPECT_EQ(TextOf("Cloud/Level"), "Level 60");
+    EXPECT_EQ(CloudBytes(), other);
+    Choose("Local");
+    Tap("SyncCompletePopup/Submit");
+    EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 2);
+}
+
+// A copy that cannot be read is never judged by the one read before it, and nobody is asked about it until
+// the player looks, who may then replace it.
+TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesIt) {
+    const std::string oversized =
+        Json::Write(SaveWith(5)) + std::string(CloudController::MAX_ALLOWED_SIZE, ' ');
+    Logged.ExpectError("Loading game state from the cloud failed!");
+    Logged.ExpectError("larger than allowed");
+    PutInCloud(Json::Write(SaveWith(5)));
+    SignIn();
+    TakeCloudCopy();
+    for (const std::string& damaged : {std::string("{\"Slots\":"), std::string("null"), std::string("[]"),
+                                       Json::Write(SaveWith(5)).substr(0, 900), oversized}) {
+        PutInCloud(damaged);
+        WaitForNextCheck();
+        EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 1));
+        EXPECT_TRUE(CloudBytes() == damaged);
+
+        PressSyncProgress();
+        ASSERT_TRUE(SeesSoon("CloudSaveUnreadablePopup"));
+        EXPECT_FALSE(Sees("HoldOnMessage"));
+        Tap("CloudSaveUnreadablePopup/Close");
+        Tap("ShopView/Close");
+    }
+    Model().SetHardValue(901);
+    PressSyncProgress();
+    Tap("CloudSaveUnreadablePopup/Submit");
+    Tap("SyncConfirmLocalPopup/Submit");
+    Tap("SyncCompletePopup/Submit");
+    EXPECT_EQ(CloudCopy().HardValue, 901);
+    EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 5);
+}
+
+// A copy's time is repaired as it is taken, and so it is judged: once taken, it is this device's to replace.
+TEST_F(CloudSaveTest, ACopyPlayedForLongerThanTheLongestTimeIsReplacedOnceTaken) {
+    GameState copy = SaveWith(5);
+    copy.TotalTimePlayed = 2e9F;
+    PutInCloud(Json::Write(copy));
+    SignIn();
+    TakeCloudCopy();
+    Model().SetHardValue(333);
+    for (int check = 0; check < 2; ++check) {
+        WaitForNextCheck();
+        EXPECT_FALSE(Sees("LocalOrCloudPopup"));
+    }
+    EXPECT_EQ(CloudCopy().HardValue, 333);
+    EXPECT_LE(CloudCopy().TotalTimePlayed, 1.1e9F);
 }
 
 }  // namespace

@@ -226,11 +226,13 @@ void CloudController::uploadOnLeaving() {
     if (!Model().IsInitialized || Model().IsPaused || _isSending || !IsCloudReachable(Model())) return;
     if (!_seen || !_seen->State || !holdsLine(*_seen) || IsAheadOf(Model(), *_seen->State)) return;
     dropAnswers();  // a download under way would bring the copy that is being replaced
-    saveToCloudSilent();
+    upload(answeredBy(&CloudController::onUploadedSilently), true);
 }
 
-// Replaces the copy that was seen last, and no other.
-void CloudController::upload(CloudCallback answered) {
+// Replaces the copy that was seen last, and no other. The cloud gets what is saved here, so that it never
+// holds play that a kill could take from this device.
+void CloudController::upload(CloudCallback answered, bool isSaved) {
+    if (!isSaved) Broadcast(GameEvents::SAVE_GAME);
     _uploading = GameStateManager::SaveToJson(Model());
     _line.Send(SaveLocation(), CloudLine::Fingerprint(_uploading));
     _isSending = true;

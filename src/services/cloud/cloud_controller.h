@@ -52,7 +52,7 @@ private:
     bool holdsLine(const Copy& copy) const;
 
     void uploadOnLeaving();
-    void upload(CloudCallback answered);
+    void upload(CloudCallback answered, bool isSaved = false);
     void saveToCloudSilent();
     void onUploadedSilently(const CloudResult& result);
     bool tookUpload(const CloudResult& result);

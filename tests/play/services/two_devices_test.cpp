@@ -1,0 +1,305 @@
+#include <fmt/core.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/save/game_state_manager.h"
+#include "engine/engine.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/formats/nrbf.h"
+#include "platform/system/device.h"
+#include "play/online_test.h"
+#include "shell/main_view/game_view.h"
+
+namespace {
+
+// Play is told apart by the crystals: each stretch of play adds a bit of its own, which nothing else in the
+// game touches while it only waits. What a save or a copy holds is then the set of its bits.
+using Play = std::uint64_t;
+
+bool Includes(Play whole, Play part) {
+    return (whole & part) == part;
+}
+
+// Two or three devices of one player on one cloud, played at random: long and short stretches, quits,
+// kills, pauses, outages, sync progress, a copy written by a device that is not played here, and copies that
+// cannot be read. The player answers every question with the side that holds more play. The test fails when
+// play that was saved is lost but by the player's choice between two sides that both played since the copy
+// they shared, when a device is asked while the cloud holds the copy that it last wrote or took and no more
+// play than it has, when a question shows another copy than the cloud's, or when an upload replaces play in
+// the cloud unasked.
+class TwoDevicesTest : public OnlineTest {
+protected:
+    struct Phone {
+        std::unique_ptr<TemporaryFolder> Folder = std::make_unique<TemporaryFolder>();
+        std::string Id;      // its device identifier, once it has run
+        std::string Shared;  // the cloud's bytes as it last wrote or took them
+    };
+
+    void PlaySequence(unsigned seed, int devices, int actions) {
+        _random.seed(seed);
+        _phones.clear();
+        _phones.resize(static_cast<std::size_t>(devices));
+        _log.clear();
+        _live = 0;
+        _nextBit = 0;
+        _cloudBefore.reset();
+        std::remove(CloudPath().c_str());
+        Kill();
+        Options.Host.Offline = false;
+        Options.Host.Network = NetworkReach::On;
+        _current = -1;
+        switchTo(0, false);
+
+        for (int action = 0; action < actions && !HasFatalFailure(); ++action) {
+            act();
+            respond();
+            observe();
+        }
+        if (HasFailure()) ADD_FAILURE() << "seed " << seed << ":\n" << _log;
+    }
+
+private:
+    int pick(int below) { return std::uniform_int_distribution(0, below - 1)(_random); }
+    double pickSeconds(double least, double most) {
+        return std::uniform_real_distribution(least, most)(_random);
+    }
+
+    void note(const std::string& what) { _log += fmt::format("  {}: {}\n", _current, what); }
+
+    Phone& phone() { return _phones.at(static_cast<std::size_t>(_current)); }
+
+    void switchTo(int next, bool isKill) {
+        if (_current >= 0) {
+            if (isKill) {
+                Kill();
+            } else {
+                Quit();
+            }
+            observe();
+        }
+        note(fmt::format("{} to device {}", isKill ? "killed, over" : "quit, over", next));
+        _current = next;
+        Options.Host.DataDir = phone().Folder->Path();
+        Kill();
+        const bool isNew = phone().Id.empty();
+        if (isNew) InstallSave(firstSave());
+        Launch();
+        Ready();
+        DismissPopups();
+        phone().Id = Engine().Host().Device.Identifier();
+        if (isNew) SignIn();
+        respond();
+        observe();
+    }
+
+    // Its crystals stand for the play that it holds, which is none yet.
+    GameState firstSave() const {
+        GameState save = SaveWith(2);
+        save.HardValue = 0;
+        save.IsFacebookLoginRewarded = true;
+        return save;
+    }
+
+    void act() {
+        switch (pick(12)) {
+            case 0:
+            case 1:
+            case 2: {
+                const Play bit = Play{1} << _nextBit++;
+                Model().SetHardValue(Model().HardValue() + static_cast<double>(bit));
+                const double seconds = pick(3) == 0 ? pickSeconds(181, 400) : pickSeconds(1, 60);
+                note(fmt::format("plays bit {} for {:.0f} s", _nextBit - 1, seconds));
+                return Wait(seconds);
+            }
+            case 3: {
+                const double seconds = pickSeconds(5, 600);
+                note(fmt::format("is put away for {:.0f} s", seconds));
+                return Away(seconds);
+            }
+            case 4:
+            case 5:
+                return switchTo((_current + 1 + pick(static_cast<int>(_phones.size()) - 1)) %
+                                    static_cast<int>(_phones.size()),
+                                pick(2) == 0);
+            case 6: {
+                const bool isKill = pick(2) == 0;
+                note(isKill ? "is killed and restarted" : "is quit and restarted");
+                return switchTo(_current, isKill);
+            }
+            case 7: {
+                const bool isOn = !Engine().Host().Device.IsNetworkReachable();
+                note(isOn ? "goes online" : "goes offline");
+                return Network(isOn);
+            }
+            case 8:
+                if (Model().IsPopupDisplayed || !CanTap("ShopButton")) return;
+                note("presses sync progress");
+                return PressSyncProgress();
+            case 9: return writeFromElsewhere();
+            case 10:
+                if (pick(3) != 0) return Wait(pickSeconds(1, 30));
+                return damageCloud();
+            default: note("waits for a check"); return WaitForNextCheck();
+        }
+    }
+
+    // A device that is not played here takes the cloud's copy, plays on it and writes it back.
+    void writeFromElsewhere() {
+        const auto copy = readCloud();
+        if (!copy) return;
+        GameState played = *copy;
+        const Play bit = Play{1} << _nextBit++;
+        played.HardValue += static_cast<double>(bit);
+        played.TotalTimePlayed += 100;
+        played.DeviceID = "a device elsewhere";
+        note(fmt::format("elsewhere, bit {} is played and written", _nextBit - 1));
+        PutInCloud(Json::Write(played, Json::Charset::Ascii));
+        _cloudBefore = PlayIn(played);
+        _cloudBytesBefore = CloudBytes();
+    }
+
+    // What only the cloud held is gone with it, through no fault of the game.
+    void damageCloud() {
+        if (!FileExists(CloudPath())) return;
+        const auto copy = readCloud();
+        if (copy) _live &= everywhereButTheCloud();
+        const int kind = pick(3);
+        note(fmt::format("the cloud's copy is damaged ({})", kind));
+        const std::string bytes = kind == 0   ? std::string("{\"Slots\":[")
+                                  : kind == 1 ? std::string("null")
+                                              : std::string(CloudController::MAX_ALLOWED_SIZE + 1, ' ');
+        PutInCloud(bytes);
+        _cloudBefore.reset();
+        _cloudBytesBefore = bytes;
+    }
+
+    // Answers what the game shows, as a player who wants to keep the most play would.
+    void respond() {
+        for (int round = 0; round < 20; ++round) {
+            Wait(0.5);
+            if (Sees("LocalOrCloudPopup")) {
+                answerQuestion();
+            } else if (Sees("CloudSaveUnreadablePopup")) {
+                note("replaces the unreadable copy");
+                Tap("CloudSaveUnreadablePopup/Submit");
+                Tap("SyncConfirmLocalPopup/Submit");
+                _mayReplaceCloud = true;
+            } else if (Sees("ShopView")) {
+                Tap("ShopView/Close");
+            } else if (Model().IsPopupDisplayed) {
+                GameView::View().RemoveAllPopups();
+            } else {
+                return;
+            }
+        }
+        std::string shown;
+        for (const ScreenObject& object : Ui()) shown += object.Name + " ";
+        ADD_FAILURE() << "the popups never end: " << shown;
+    }
+
+    void answerQuestion() {
+        const auto cloud = readCloud();
+        ASSERT_TRUE(cloud) << "asked about a copy that cannot be read";
+        ASSERT_TRUE(Model().CloudGameState);
+        const Play there = PlayIn(*cloud);
+        const Play here = PlayIn(Model().HardValue());
+        EXPECT_EQ(PlayIn(*Model().CloudGameState), there)
+            << "the question shows another copy than the cloud's";
+        if (CloudBytes() == phone().Shared && Includes(here, there))
+            ADD_FAILURE() << "asked while the cloud holds the copy that this device left there";
+
+        const bool isConflict = !Includes(here, there) && !Includes(there, here);
+        const bool takesCloud = Includes(there, here) && there != here ? true
+                                : isConflict ? std::popcount(there) > std::popcount(here)
+                                             : false;
+        note(fmt::format("is asked: here {:#x}, there {:#x}; takes {}", here, there,
+                         takesCloud ? "cloud" : "local"));
+        if (isConflict) {
+            const Play taken = takesCloud ? there : here;
+            _live &= ~((here | there) & ~taken);
+            _mayReplaceCloud = !takesCloud;
+        }
+        if (takesCloud) {
+            phone().Shared = CloudBytes();
+            TakeCloudCopy();
+        } else {
+            Choose("Local");
+        }
+    }
+
+    // After every step: nothing saved is gone, and the cloud lost play only by the player's choice.
+    void observe() {
+        const auto cloud = readCloud();
+        const std::string bytes = CloudBytes();
+        if (cloud && cloud->DeviceID == phone().Id && bytes != _cloudBytesBefore) phone().Shared = bytes;
+        if (cloud) {
+            const Play there = PlayIn(*cloud);
+            if (_cloudBefore && !_mayReplaceCloud && !Includes(there, *_cloudBefore))
+                ADD_FAILURE() << fmt::format("the cloud lost play unasked: {:#x} became {:#x}", *_cloudBefore,
+                                             there);
+            _cloudBefore = there;
+        } else if (bytes != _cloudBytesBefore && !_mayReplaceCloud && FileExists(CloudPath())) {
+            ADD_FAILURE() << "a copy was replaced by one that cannot be read";
+        }
+        _cloudBytesBefore = bytes;
+        _mayReplaceCloud = false;
+
+        const Play kept = everywhereButTheCloud() | (cloud ? PlayIn(*cloud) : 0);
+        _live |= kept;
+        if (!Includes(kept, _live)) ADD_FAILURE() << fmt::format("saved play is lost: {:#x}", _live & ~kept);
+    }
+
+    Play everywhereButTheCloud() const {
+        Play all = 0;
+        for (const Phone& each : _phones) {
+            const auto bytes = ReadFile(each.Folder->Path() + "/" + std::string(GameStateManager::FILE_NAME));
+            if (bytes) all |= PlayIn(Nrbf::Read<GameState>(*bytes));
+        }
+        return all;
+    }
+
+    std::optional<GameState> readCloud() const {
+        try {
+            return CloudCopy();
+        } catch (const FormatError&) {
+            return std::nullopt;
+        }
+    }
+
+    static Play PlayIn(const GameState& state) { return PlayIn(state.HardValue); }
+    static Play PlayIn(double crystals) { return static_cast<Play>(crystals); }
+
+    std::mt19937 _random;
+    std::vector<Phone> _phones;
+    int _current = -1;
+    int _nextBit = 0;
+    Play _live = 0;
+    std::optional<Play> _cloudBefore;
+    std::string _cloudBytesBefore;
+    bool _mayReplaceCloud = false;
+    std::string _log;
+};
+
+int Setting(const char* name, int byDefault) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : byDefault;
+}
+
+// ZUMMERBY_SEQUENCES plays more of them, from ZUMMERBY_FIRST_SEQUENCE on.
+TEST_F(TwoDevicesTest, NoSavedPlayIsLostButByThePlayersChoice) {
+    Logged.AllowErrors();  // damaged copies and outages are logged
+    const int first = Setting("ZUMMERBY_FIRST_SEQUENCE", 1);
+    const int count = Setting("ZUMMERBY_SEQUENCES", 4);
+    for (int sequence = first; sequence < first + count && !HasFailure(); ++sequence)
+        PlaySequence(static_cast<unsigned>(sequence), 2 + sequence % 2, 30);
+}
+
+}  // namespace

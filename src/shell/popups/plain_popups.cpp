@@ -22,7 +22,7 @@ constexpr PlainPopup PLAIN_POPUPS[] = {
     {"SomethingWentWrongPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Text", OK}},
     {"SomethingWentWrongIAPPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Purchase", OK}},
     {"CloudSaveUnreadablePopup",
-     {"Sync.Unreadable.Title", "cloud_picture", "Sync.Unreadable.Text", "Sync.Unreadable.Replace", "phone"}},
+     {"Sync.Unreadable.Title", "puzzled_puppy", "Sync.Unreadable.Text", "Sync.Unreadable.Replace", "phone"}},
     {"SyncCompletePopup", {"Sync.Complete.Title", "cloud_picture", "Sync.Complete.Text", OK}},
     {"SyncConfirmCloudPopup",
      {"Sync.Confirm.Title", "cloud_picture", "Sync.Confirm.Cloud", "Sync.Confirm.Load", "cloud"}},

@@ -229,7 +229,14 @@ private:
         }
         if (takesCloud) {
             phone().Shared = CloudBytes();
+            const bool isCutOff = pick(3) == 0;
+            if (isCutOff) {
+                note("goes offline as it takes it");
+                Network(false);
+            }
             TakeCloudCopy();
+            if (isCutOff || pick(3) == 0) switchTo(_current, pick(2) == 0);
+            if (isCutOff) Network(true);
         } else {
             Choose("Local");
         }

@@ -4,8 +4,10 @@
 
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
+#include "core/save/game_state_manager.h"
 #include "core/utility.h"
 #include "engine/widgets/text.h"
+#include "platform/files/data_folder.h"
 #include "platform/host/headless_host.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/kit/elements.h"
@@ -59,9 +61,37 @@ TEST_F(SettingsPage, AChosenLanguageShowsAtOnceAndIsKeptInTheSettingsAndTheSave)
     Host().Platform().Settings.SetInt("locale", 6);
     Host().Platform().Settings.Flush();
     LanguageAtLaunch();
-    EXPECT_EQ(Localize("Settings.Language"), "Settings.Language");
+    EXPECT_EQ(Localize("Settings.Language"), "Language");
     Ready();
     EXPECT_EQ(Localize("Settings.Language"), "Sprache");
+}
+
+// A stored language that has no texts, which another build may have left, would show every key: it counts as
+// none, from the title screen on, and is not written back.
+TEST_F(SettingsPage, AStoredLanguageWithoutTextsCountsAsNone) {
+    Start();
+    Quit();
+    const std::tuple<int, const char*, Language, const char*> cases[] = {
+        {7, "en", Language::English, "Language"},
+        {99, "ru", Language::Russian, "Язык"},
+        {-1, "de", Language::English, "Language"},
+        {0, "en", Language::English, "Language"},
+    };
+    for (const auto& [setting, system, shown, title] : cases) {
+        DataFolder& data = Host().Platform().Data;
+        data.Remove(GameStateManager::FILE_NAME);
+        data.Remove(GameStateManager::FILE_NAME_BACKUP);
+        Host().Platform().Settings.SetInt("locale", setting);
+        Host().Platform().Settings.Flush();
+        Options.SystemLanguage = system;
+        EXPECT_EQ(LanguageAtLaunch(), shown) << setting;
+        EXPECT_EQ(Localize("Settings.Language"), title) << setting;
+        Ready();
+        DismissPopups();
+        EXPECT_EQ(Localize("Settings.Language"), title) << setting;
+        Quit();
+        EXPECT_EQ(Host().Platform().Settings.GetInt("locale"), static_cast<int>(shown)) << setting;
+    }
 }
 
 // A record in no language that has texts, from an old file or a cloud copy without one, would show every key.

@@ -18,8 +18,8 @@ struct SavedProgress {
     int SaveVersion = 0;  // of the save that was loaded
     bool IsFirstRun = true;
     int NumApplicationLaunches = 0;
-    float TotalTimePlayed = 0;
-    DateTime LastTimeStamp;  // time away is counted from here
+    double TotalTimePlayed = 0;  // a float would stop adding a frame's time after a week
+    DateTime LastTimeStamp;      // time away is counted from here
     DateTime LastDailyDouble;
 
     // The settings, which the audio and localization managers read and write

@@ -1,6 +1,8 @@
 #include "core/save/game_state_manager.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/events/analytics_events.h"
 #include "core/model/game_model.h"
@@ -96,9 +98,28 @@ std::string GameStateManager::SaveToJson(GameModel& model) {
     return Json::Write(GetGameState(model), Json::Charset::Ascii);
 }
 
+namespace {
+
+// A language that cannot be read is one without texts, which loading replaces, rather than a reason to refuse
+// all the progress that comes with it. Of two members with one name, the later counts.
+void readLocaleLeniently(Value& record) {
+    constexpr std::int32_t NO_LANGUAGE = 0;
+    if (record.GetKind() != Value::Kind::Object) return;
+    const Value* locale = record.Find("Locale");
+    if (!locale) return;
+    try {
+        if (std::in_range<std::int32_t>(locale->AsInteger())) return;
+    } catch (const FormatError&) {
+    }
+    record.Add("Locale", NO_LANGUAGE);
+}
+
+}  // namespace
+
 GameState GameStateManager::LoadFromJson(std::string_view text) {
-    const Value record = Json::Parse(text);
+    Value record = Json::Parse(text);
     // Read as a record, null would be a new game, and could take the place of the player's progress.
     if (record.IsNull()) throw FormatError("expected a save record");
+    readLocaleLeniently(record);
     return FromValue<GameState>(record);
 }

@@ -17,6 +17,13 @@ constexpr int SLOTS_BEFORE_FREE_CRYSTALS = 4;
 constexpr auto TO_RECORD = []<class T>(T& stored, const T& live) { stored = live; };
 constexpr auto TO_MODEL = []<class T>(const T& stored, T& live) { live = stored; };
 
+// The record keeps single precision. Rounded up, this device's own copy could claim more play than the device
+// has, and no longer pass for its own.
+float recordedTime(double seconds) {
+    const auto nearest = static_cast<float>(seconds);
+    return nearest > seconds ? std::nextafter(nearest, 0.0F) : nearest;
+}
+
 // A short-term bonus does not outlast the game, so the record is what its end would leave.
 void recordSlots(GameState& state, const GameModel& model) {
     for (const SlotModel& slot : model.Slots) {
@@ -87,6 +94,7 @@ GameState GameStateManager::GetGameState(GameModel& model) {
     GameState state;
     recordOrigin(state, model);
     PairGameFields(state, model, TO_RECORD);
+    state.TotalTimePlayed = recordedTime(model.TotalTimePlayed);
     state.CurrentTutorilStep = static_cast<std::int32_t>(model.CurrentTutorialStep);
     state.SoftValue = model.SoftCurrency();
     state.HardValue = model.HardValue();
@@ -107,6 +115,7 @@ void GameStateManager::setValues(GameModel& model, GameState state) {
 
     model.SaveVersion = state.SaveVersion;
     PairGameFields(state, model, TO_MODEL);
+    model.TotalTimePlayed = state.TotalTimePlayed;
     model.CurrentTutorialStep = static_cast<TutorialSteps>(state.CurrentTutorilStep);
     if (state.SaveVersion >= FIRST_VERSION_WITH_TASKS) model.DailyTasks = state.DailyTasks;
     if (model.NumMaxActiveSlots > SLOTS_BEFORE_FREE_CRYSTALS && !model.IsFreeCrystalsFirstActivated) {

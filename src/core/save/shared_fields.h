@@ -6,7 +6,6 @@
 template <class State, class Model, class Pair>
 void PairGameFields(State& state, Model& model, Pair pair) {
     pair(state.Locale, model.Locale);
-    pair(state.TotalTimePlayed, model.TotalTimePlayed);
     pair(state.IsFirstRun, model.IsFirstRun);
     pair(state.IsGachaShopFrstOpened, model.IsGachaShopFirstOpened);
     pair(state.IsGachaPackageFirstOpened, model.IsGachaPackageFirstOpened);

@@ -1,9 +1,13 @@
 #include "services/sign_in/facebook_manager.h"
 
+#include <utility>
+
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
+#include "core/utility.h"
 #include "platform/system/log.h"
 #include "services/outside_services.h"
+#include "services/sign_in/firebase_manager.h"
 
 namespace {
 
@@ -23,6 +27,16 @@ void FacebookManager::OnStart() {
     Listen(GameEvents::FACEBOOK_LOGGED_IN, &FacebookManager::onSuccessfulLogin);
     Listen(GameEvents::MODEL_DATA_LOADED, [this] { updateModel(); });
     initFB();
+    _wasNetworkReachable = Utility::IsNetworkReachable();
+}
+
+// Offline, the profile and the cloud's sign-in fail, and the login is otherwise only announced again when the
+// game resumes.
+void FacebookManager::OnUpdate(float /*deltaTime*/) {
+    const bool isReachable = Utility::IsNetworkReachable();
+    const bool isBack = isReachable && !std::exchange(_wasNetworkReachable, isReachable);
+    if (isBack && Social().IsLoggedIn() && !FirebaseManager::Instance().SignedIn())
+        Broadcast(GameEvents::FACEBOOK_LOGGED_IN);
 }
 
 void FacebookManager::OnPause(bool paused) {

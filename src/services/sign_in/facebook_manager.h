@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate(float deltaTime) override;
     void OnPause(bool paused) override;
 
 private:
@@ -31,4 +32,5 @@ private:
     std::string _userName;
     std::string _userEmail;  // empty when the player does not share it
     PendingAnswers _answers;
+    bool _wasNetworkReachable = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/localization/localization_manager.h"
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/files/resources.h"
@@ -32,8 +34,10 @@ void LocalizationManager::OnStart() {
     LoadLocalization();
     const Platform& host = Engine::Get().Host();
     const Language fallback = host.Device.SystemLanguage() == "ru" ? Language::Russian : Language::English;
-    SetCurrentLocalization(
-        Language{host.Settings.GetInt(LOCALE_SETTING).value_or(static_cast<int>(fallback))});
+    // A stored language without texts, which another build may have left, would show every key.
+    const std::optional<int> stored = host.Settings.GetInt(LOCALE_SETTING);
+    const bool isStoredKnown = stored && HasTexts(Language{*stored});
+    SetCurrentLocalization(isStoredKnown ? Language{*stored} : fallback);
 }
 
 void LocalizationManager::LoadLocalization() {

@@ -25,6 +25,15 @@ TEST_F(TimersTest, ALevelIsAnnouncedOnlyPastItsThreshold) {
     EXPECT_EQ(levels, 1);
 }
 
+// A frame is a tiny part of weeks of play, and must still count in full then.
+TEST_F(TimersTest, TimePlayedKeepsItsPaceAfterWeeksOfPlay) {
+    for (const double played : {300'000.0, 600'000.0, 5'000'000.0}) {
+        Model().TotalTimePlayed = played;
+        Play.Wait(60);
+        EXPECT_NEAR(Model().TotalTimePlayed, played + 60, 0.01) << played;
+    }
+}
+
 // Every timer is ten seconds from its end.
 class ExpiryTest : public EconomyTest {
 protected:

@@ -186,6 +186,18 @@ TEST_F(GameStateManagerTest, AZeroAmountSurvivesBeingRoundedToADouble) {
     EXPECT_EQ(GameStateManager::LoadFromJson(text).SoftValue, Big::BigDouble::ZERO);
 }
 
+// The record holds less precision than the game counts in. Rounded up, this device's own copy would seem to
+// hold more play than the device, which then would not know it for its own.
+TEST_F(GameStateManagerTest, TimePlayedIsSavedRoundedDown) {
+    GameModel& model = Load(NewGame());
+    constexpr double PLAYED = 600'000.05;
+    model.TotalTimePlayed = PLAYED;
+    const GameState saved = GameStateManager::GetGameState(model);
+    EXPECT_LE(saved.TotalTimePlayed, PLAYED);
+    EXPECT_GT(saved.TotalTimePlayed, PLAYED - 0.0625);
+    EXPECT_EQ(Load(saved).TotalTimePlayed, saved.TotalTimePlayed);
+}
+
 TEST_F(GameStateManagerTest, OlderVersionsAreConverted) {
     GameState state = Played();
     state.CurrentTutorilStep = 12;

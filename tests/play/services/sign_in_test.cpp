@@ -59,6 +59,29 @@ TEST_F(SignInTest, TheSettingsSignInUploadAndLogOut) {
     EXPECT_EQ(State().FacebookUserEmail, "");
 }
 
+TEST_F(SignInTest, ADeviceThatStartsOfflineJoinsTheCloudOnceTheNetworkIsBack) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    Network(false);
+    Quit();
+    Logged.ExpectError("SignInWithCredentialAsync encountered an error");
+    Logged.ExpectError("The server could not be reached.");  // and the profile with it
+    Restart();
+    DismissPopups();
+    Wait(5);
+    EXPECT_TRUE(Model().IsFacebookLoggedIn);
+    EXPECT_FALSE(FirebaseManager::Instance().SignedIn());
+
+    Model().SetHardValue(777);
+    Network(true);
+    Wait(2);
+    EXPECT_TRUE(FirebaseManager::Instance().SignedIn());
+    WaitForNextCheck();
+    EXPECT_FALSE(Model().IsPopupDisplayed);
+    EXPECT_EQ(CloudCopy().HardValue, 777);
+    EXPECT_EQ(CloudCopy().FacebookUserName, "Robin Tester");
+}
+
 TEST_F(SignInTest, AUserIdCannotLeadOutOfTheSavesFolder) {
     Logged.ExpectError("cannot name a save file");
     Sandbox().Social.Account.Id = "../somebody";

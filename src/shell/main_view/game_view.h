@@ -162,6 +162,7 @@ public:
     void ShowResetHintPopup();
     void ShowResetPopup();
     void ShowRestorePopup();
+    void ShowNothingToRestorePopup();
     void ShowSTBFinishPopUp();
     void ShowSTBStartPopUp();
     void ShowSWWIAPMessage();

@@ -179,6 +179,7 @@ ScreenTable PopupScreens(Driver& game) {
                              "LTBStartPopUp",
                              "LanguagePopup",
                              "NoInternetPopUp",
+                             "NothingToRestorePopup",
                              "PurchasesRestoredPopup",
                              "RateUpPopup",
                              "ResetHintPopup",

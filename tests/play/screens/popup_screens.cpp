@@ -238,6 +238,7 @@ ScreenTable ShopScreens(Driver& game) {
              game.Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
              crystals.Open(game);
          }},
+        popup("TimeSkipPopup.no_ad", [](GameModel& m) { m.IsTimeRewindRewardedActive = true; }),
         {"DescriptionSide", readAllDescriptions},
         {"GachaPopup.turned", turnAllCards},
         {"GachaPopup", buyPackWithPet},  // last, since there is no leaving it

@@ -1,6 +1,8 @@
 #include "platform/files/settings.h"
 
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
@@ -28,6 +30,16 @@ protected:
     void OpenSettings() {
         Tap("ShopButton");
         Tap("SettingsTab");
+    }
+
+    // The buttons of the right column stand level with the left column's, from its top row down.
+    void ExpectRightColumnFromTheTop(const std::vector<std::string_view>& column) {
+        constexpr std::string_view LEFT_COLUMN[] = {"Music", "Sounds", "Language"};
+        for (std::size_t row = 0; row < column.size(); ++row) {
+            ASSERT_TRUE(Find(column[row])) << column[row];
+            EXPECT_FLOAT_EQ(Find(column[row])->Area.Centre().Y, Find(LEFT_COLUMN[row])->Area.Centre().Y)
+                << column[row];
+        }
     }
 
     // The language of the title screen, which shows before any save has been read.
@@ -196,6 +208,8 @@ TEST_F(SettingsPage, OnlyThePagesThatAreSetUpAreOffered) {
         EXPECT_EQ(Sees("SettingsPage/RateUs"), isSetUp);
         EXPECT_EQ(Sees("ShopView/SocialPage"), isSetUp);
         EXPECT_TRUE(Sees("SlotShop") && Sees("AboutUs") && Sees("Restore"));
+        ExpectRightColumnFromTheTop(isSetUp ? std::vector<std::string_view>{"RateUs", "AboutUs", "Restore"}
+                                            : std::vector<std::string_view>{"AboutUs", "Restore"});
     }
     Tap("ShopView/SocialPage");
     Tap("SettingsPage/RateUs");

@@ -7,6 +7,7 @@
 #include "core/events/game_events.h"
 #include "shell/shell_test.h"
 #include "shell/tutorial/tutorial_hand_view.h"
+#include "shop/screen/shop_view.h"
 
 namespace {
 
@@ -163,6 +164,22 @@ TEST_F(Tutorial, QuittingInTheShopAfterTheGiftStillBringsTheFreeCrystals) {
     Restart();
     EXPECT_TRUE(FollowHandTo(GetUnit5));
     EXPECT_TRUE(Model().IsFreeCrystalsFirstActivated);
+}
+
+// The ad's quarter hour stays out of the way of the tutorial's gift, and takes its place once it is taken.
+TEST_F(Tutorial, TheQuarterHourForAnAdShowsAsSoonAsTheGiftIsTaken) {
+    StartAt(ShopTimeSkip_ShopBtn, 0);
+    bool sawTheCrystalTab = false;
+    for (int i = 0; i < 20 && !Model().TutorialTimeRewindCompleted; ++i) {
+        sawTheCrystalTab =
+            sawTheCrystalTab || (Model().IsShopActive && View().ShopView->CurrentTab == ShopTabs::Hard);
+        EXPECT_FALSE(Sees("ShopItem_time_rewind")) << static_cast<int>(Step());
+        FollowHand();
+    }
+    ASSERT_TRUE(sawTheCrystalTab);
+    ASSERT_EQ(Step(), ShopTimeSkip_TimeSkip);
+    EXPECT_TRUE(Model().IsShopActive);
+    EXPECT_TRUE(Sees("ShopItem_time_rewind"));
 }
 
 TEST_F(Tutorial, PacksAreNotMentionedBeforeOneCanBeOpened) {

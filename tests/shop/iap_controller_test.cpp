@@ -94,6 +94,9 @@ TEST_F(CrystalPacksTest, AnUnreachableStoreIsTriedUntilItAnswers) {
     PressPack();
     EXPECT_EQ(TextOf("CrystalPack_1/Submit"), "Buy");
     Tap("SomethingWentWrongPopUp/Submit");
+    Tap("SettingsTab");
+    Tap("SettingsPage/Restore");
+    Tap("SomethingWentWrongIAPPopUp/Submit");
 
     Sandbox().Store.Server.IsFailing = false;
     EXPECT_TRUE(WaitUntil(IAPController::IsInitialized, IAPController::REINIT_DELAY + 1));

@@ -110,13 +110,15 @@ TEST_P(PurchaseOutcomes, KilledAfterPayingAndThenRestoredToAnOlderSave) {
     Start();
     Network(false);
     Restore();
-    Tap("SomethingWentWrongIAPPopUp/Submit");
+    Tap("NoInternetPopUp/Submit");
     BackToTheMainScreen();
     ExpectOwned(false);
 
+    // What is used up is not restored, and the player is told that nothing was found.
     for (int time = 0; time < 2; ++time) {
         Restore();
         EXPECT_EQ(SeesSoon("PurchasesRestoredPopup", 2), GetParam().IsKeptForGood);
+        EXPECT_EQ(Sees("NothingToRestorePopup"), !GetParam().IsKeptForGood);
         ExpectOwned(GetParam().IsKeptForGood);
         BackToTheMainScreen();
     }

@@ -164,6 +164,27 @@ TEST_F(BoardTest, OnlyAQuickAutomatedSlotShowsTheSpinner) {
     }
 }
 
+// The spinner is a badge beside the bar's place, over neither the bar nor the figure below it.
+TEST_F(BoardTest, TheSpinnerStandsClearOfTheBarAndTheIncomeAtEveryShape) {
+    SlotModel& slot = Model().Slots[0];
+    slot.IsAutomated = true;
+    slot.SoftValue = 1e6;
+    for (const PixelSize size : {PixelSize{1200, 900}, {1728, 800}, {1600, 900}}) {
+        Resize(size);
+        slot.ProductionTime = 1e6;
+        Wait(1);  // the board settles into the new shape
+        const auto bar = Find("SlotOverlay_0/Bar");
+        ASSERT_TRUE(bar) << size.Width;
+        slot.ProductionTime = 0.1;
+        Wait(0.1);
+        const auto spinner = Find("SlotOverlay_0/Spinner");
+        const auto income = Find("SlotOverlay_0/SoftValue");
+        ASSERT_TRUE(spinner && income && !spinner->Area.IsEmpty()) << size.Width;
+        EXPECT_TRUE(spinner->Area.Intersection(bar->Area).IsEmpty()) << size.Width;
+        EXPECT_TRUE(spinner->Area.Intersection(income->Area).IsEmpty()) << size.Width;
+    }
+}
+
 TEST_F(BoardTest, TheBaseFollowsCardsGainedWhileTheBoardWasHidden) {
     const Image& base = *Slot(0).IngameActiveView->Base;
     EXPECT_EQ(base.PictureName(), "base_wood");

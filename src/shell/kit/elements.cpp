@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/graphics/pictures.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/layout.h"
@@ -97,6 +99,16 @@ Image& AddProgressBar(GameObject& parent, const Spot& spot, Color fill) {
     bar.Tint = fill;
     bar.FillAmount = 0;
     return bar;
+}
+
+GameObject& AddNoVideoNote(GameObject& parent, const Spot& spot) {
+    constexpr float SPACING = 12;
+    const float iconSide = std::min(64.F, spot.Size.Y);
+    GameObject& row = AddRow(parent, {spot.At, {}, spot.Name}, SPACING);
+    AddImage(row, {{}, {iconSide, iconSide}}, "video").Object().Grey = true;
+    AddLabel(row, {{}, {spot.Size.X - iconSide - SPACING, spot.Size.Y}}, TextStyles::BODY.Sized(30),
+             "Shop.NoVideo");
+    return row.Hidden();
 }
 
 ValueText& AddBadge(GameObject& parent, std::string_view text) {

@@ -60,6 +60,10 @@ struct Amount {
 Amount AddAmount(GameObject& parent, const Spot& spot, std::string_view icon,
                  const TextStyle& style = TextStyles::FIGURE);
 
+// What a button for an ad says while no ad is ready: a grey film and "No video yet", the two within the
+// spot's size. It starts hidden.
+GameObject& AddNoVideoNote(GameObject& parent, const Spot& spot);
+
 // Gives the bar's fill, whose parent is the track. It starts empty.
 Image& AddProgressBar(GameObject& parent, const Spot& spot, Color fill = Palette::CRYSTAL);
 

@@ -163,6 +163,7 @@ public:
     void ShowResetHintPopup();
     void ShowResetPopup();
     void ShowRestorePopup();
+    void ShowNothingToRestorePopup();
     void ShowSTBFinishPopUp();
     void ShowSTBStartPopUp();
     void ShowSWWIAPMessage();

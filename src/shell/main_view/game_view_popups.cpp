@@ -148,6 +148,10 @@ void GameView::ShowRestorePopup() {
     showPopup("PurchasesRestoredPopup");
 }
 
+void GameView::ShowNothingToRestorePopup() {
+    showPopup("NothingToRestorePopup", PopupEvents::DO_NOTHING);
+}
+
 void GameView::ShowResetBonusPopup() {
     constexpr float RANK_TIME = 15;
     PlayerLevel->AnimateRank(RANK_TIME);

@@ -19,6 +19,7 @@ constexpr PlainPopup PLAIN_POPUPS[] = {
     {"AboutUsPopup", {"About.Title", "friends_picture", "About.Text", OK}},
     {"GiveFeedbackPopup", {"Feedback.Title", "letter_owl", "Feedback.Text", "Feedback.Button", "mail"}},
     {"PurchasesRestoredPopup", {"Restored.Title", "thankful_bunny", "Restored.Text", OK}},
+    {"NothingToRestorePopup", {"Settings.Restore", "puzzled_puppy", "Restored.Nothing", OK}},
     {"SomethingWentWrongPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Text", OK}},
     {"SomethingWentWrongIAPPopUp", {"WentWrong.Title", "puzzled_puppy", "WentWrong.Purchase", OK}},
     {"CloudSaveUnreadablePopup",

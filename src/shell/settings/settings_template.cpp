@@ -53,11 +53,13 @@ void addNoticeButtons(SettingsView& view) {
     };
     add(settingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
         Notices::SHOW_LANGUAGE_SETTINGS);
-    // Rating wants a store page to open.
+    // Rating wants a store page to open; without it the column closes up from the top.
+    float row = 0;
     if (OutsideServices::Accounts().HasStorePage())
-        add(settingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
-    add(settingAt(2, 1, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
-    add(settingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
+        add(settingAt(2, row++, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
+    add(settingAt(2, row++, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
+    add(settingAt(2, row, "Restore"), "Settings.Restore", Faces::PURPLE, "restore",
+        Notices::RESTORE_PURCHASES);
 }
 
 void addAccountControls(SettingsView& view) {

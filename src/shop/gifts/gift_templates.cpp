@@ -71,10 +71,7 @@ void buildTimeRewindCard(GameObject& root) {
     view.Caption->SetKey("11.2_Shop_Hard.Item3.MainText");
 
     // The inactive button says why while no ad is ready.
-    GameObject& row = AddRow(*view.SubmitInactiveGO, {{0, 5}, {}, "NoAd"}, 12);
-    AddImage(row, {{}, {64, 64}}, "video").Object().Grey = true;
-    AddLabel(row, {{}, {236, 92}}, TextStyles::BODY.Sized(30), "Shop.NoVideo");
-    view.NoAdGO = &row.Hidden();
+    view.NoAdGO = &AddNoVideoNote(*view.SubmitInactiveGO, {{0, 5}, {312, 92}, "NoAd"});
 }
 
 void buildFreeCrystalsPopup(GameObject& root) {

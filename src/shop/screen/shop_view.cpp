@@ -73,8 +73,7 @@ void ShopView::openPage() {
 }
 
 void ShopView::openItemPage() {
-    TimeRewindCardGO->SetActive(CurrentTab == ShopTabs::Hard &&
-                                Model().CurrentTutorialStep > TutorialSteps::ShopTimeSkip_TimeSkip);
+    showTimeRewindCardIfDue();
     addItemsToScrollView(MAX_ITEMS_NUMBER);
     ItemList->Object().SetActive(true);
     ItemList->SetOffset(0);
@@ -145,6 +144,7 @@ void ShopView::OnEnable() {
 void ShopView::OnUpdate(float /*deltaTime*/) {
     Model().IsPopupDisplayed = true;
     Hint->Object().SetActive(CurrentTab != ShopTabs::IAP || !Model().IsPayingUser);
+    if (ItemList->Object().IsActive()) showTimeRewindCardIfDue();
 
     // The key that has just closed a popup over the shop leaves the shop open.
     if (!Input::Get().IsBackUnclaimed()) return;

@@ -70,6 +70,7 @@ protected:
 private:
     void openPage();
     void openItemPage();
+    void showTimeRewindCardIfDue();
     void openInAppPage();
     void openGachaPage();
     void openWikiPage();

@@ -39,6 +39,14 @@ void discardCard(ShopItemView& card) {
 
 }  // namespace
 
+// The ad's quarter hour leads the crystal tab from the moment the tutorial's own gift has been taken.
+void ShopView::showTimeRewindCardIfDue() {
+    const GameModel& model = Model();
+    TimeRewindCardGO->SetActive(CurrentTab == ShopTabs::Hard &&
+                                model.CurrentTutorialStep >= TutorialSteps::ShopTimeSkip_HardTab &&
+                                !isTutorialGiftDue(model));
+}
+
 void ShopView::HideItem(int id) {
     const auto card = std::ranges::find(_itemCards, id, &ShopItemView::Id);
     if (card == _itemCards.end()) return;

@@ -95,6 +95,7 @@ void IAPController::buy(const std::string& storeId, IAPItem item) {
 }
 
 void IAPController::OnPurchaseCompleted(const StoreProduct& product) {
+    if (_isRestoring) ++_restoredCount;
     View().HideHoldOnMessage();
     if (isGrantedAlready(product)) return theStore().ConfirmPurchase(product);
     if (Model().IsInitialized) return grant(product);
@@ -146,16 +147,25 @@ void IAPController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailur
     if (reason != PurchaseFailure::UserCancelled) View().ShowSWWIAPMessage();
 }
 
+// Every outcome is told to the player, as a purchase's is.
 void IAPController::restorePurchases() {
-    if (!_isInitialized) return Log::Info("RestorePurchases FAIL. Not initialized.");
+    if (!Utility::IsNetworkReachable()) return View().ShowNoConnectionMessage();
+    if (!_isInitialized) {
+        Log::Info("RestorePurchases FAIL. Not initialized.");
+        return View().ShowSWWIAPMessage();
+    }
     View().ShowHoldOnMessage();
     Log::Info("RestorePurchases started ...");
     Model().IsRestoreStarted = true;
-    theStore().RestoreTransactions([](bool succeeded) {
+    _restoredCount = 0;
+    _isRestoring = true;
+    theStore().RestoreTransactions([this](bool succeeded) {
         Log::Info(
             "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
             succeeded);
+        _isRestoring = false;
         View().HideHoldOnMessage();
-        if (!succeeded) View().ShowSWWIAPMessage();
+        if (!succeeded) return View().ShowSWWIAPMessage();
+        if (_restoredCount == 0) View().ShowNothingToRestorePopup();
     });
 }

@@ -49,6 +49,10 @@ private:
 
     bool _isInitialized = false;
 
+    // While the store restores purchases: how many it has delivered so far.
+    bool _isRestoring = false;
+    int _restoredCount = 0;
+
     // By product, since a purchase that awaits approval may complete after others were started.
     std::map<std::string, IAPItem> _requestedKinds;
 

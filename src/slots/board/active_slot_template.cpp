@@ -4,11 +4,24 @@
 
 namespace {
 
+constexpr Vec2 BAR_AT{0, -56};
+constexpr Vec2 BAR_SIZE{184, 34};
+constexpr Vec2 INCOME_AT{0, -102};
+constexpr Vec2 INCOME_SIZE{290, 48};
+constexpr float SPINNER_SIDE = 52;
+
 void addProduction(ActiveSlotView& view) {
-    GameObject& group = AddObject(view.Object(), {{0, -56}, {}, "Progress"});
-    view.ProgressBg = &AddPill(group, {{}, {184, 34}, "Bar"}, Palette::WHITE, 5);
+    GameObject& group = AddObject(view.Object(), {BAR_AT, {}, "Progress"});
+    view.ProgressBg = &AddPill(group, {{}, BAR_SIZE, "Bar"}, Palette::WHITE, 5);
     view.ProgressBar = &AddPill(view.ProgressBg->Object(), {{}, {172, 22}}, Palette::WHITE, 0);
-    view.ProgressBarInfinite = &AddImage(group, {{0, 8}, {64, 64}, "Spinner"}, "spinner");
+
+    // A badge beyond the bar's right end and above the figure of the income, clear of both at any angle of
+    // its turn.
+    constexpr float TURNING_REACH = SPINNER_SIDE * 0.71F;
+    constexpr float INCOME_TOP = INCOME_AT.Y + INCOME_SIZE.Y / 2 - BAR_AT.Y;
+    constexpr Vec2 BADGE_AT{BAR_SIZE.X / 2 + TURNING_REACH, INCOME_TOP + TURNING_REACH + 1};
+    view.ProgressBarInfinite =
+        &AddImage(group, {BADGE_AT, {SPINNER_SIDE, SPINNER_SIDE}, "Spinner"}, "spinner");
 
     view.Progress = &group.Add<Animator>();
     view.Progress->Add("Rest");
@@ -16,8 +29,8 @@ void addProduction(ActiveSlotView& view) {
 }
 
 void addIncome(ActiveSlotView& view) {
-    const Amount income =
-        AddAmount(view.Object(), {{0, -102}, {290, 48}, "SoftValue"}, "coin", TextStyles::OUTLINED.Sized(42));
+    const Amount income = AddAmount(view.Object(), {INCOME_AT, INCOME_SIZE, "SoftValue"}, "coin",
+                                    TextStyles::OUTLINED.Sized(42));
     PopIn(income.Row.Add<Animator>().Add("ShowUp"), income.Row, 0.2F);
     view.SoftValueGO = &income.Row;
     view.SoftValue = &income.Value;

@@ -50,6 +50,7 @@ void buildTimeSkipPopup(GameObject& root) {
         AddAmount(view.Submit->Face(), {{0, 5}, {440, 76}, "Countdown"}, "hourglass", TextStyles::OUTLINED);
     view.CountdownGO = &countdown.Row;
     view.TimeLeft = &countdown.Value;
+    view.NoAdGO = &AddNoVideoNote(view.Submit->Face(), {{0, 5}, {440, 92}, "NoAd"});
 }
 
 }  // namespace

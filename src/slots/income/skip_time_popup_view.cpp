@@ -18,10 +18,14 @@ void SkipTimePopupView::OnUpdate(float deltaTime) {
 void SkipTimePopupView::refresh() const {
     const GameModel& model = Model();
     const bool isOffered = model.IsTimeRewindRewardedActive;
-    Submit->SetInteractable(isOffered && (model.CurrentTutorialStep == TutorialSteps::TimeSkip ||
-                                          AdPluginsManager::Instance().IsRewardedReady()));
-    SubmitIcon->Object().SetActive(isOffered);
-    SubmitText->Object().SetActive(isOffered);
+    const bool isPressable = isOffered && (model.CurrentTutorialStep == TutorialSteps::TimeSkip ||
+                                           AdPluginsManager::Instance().IsRewardedReady());
+    // An offer that cannot be taken says why.
+    const bool awaitsAd = isOffered && !isPressable;
+    Submit->SetInteractable(isPressable);
+    SubmitIcon->Object().SetActive(isPressable);
+    SubmitText->Object().SetActive(isPressable);
+    NoAdGO->SetActive(awaitsAd);
     CountdownGO->SetActive(!isOffered);
     if (!isOffered)
         TimeLeft->SetTime(GameRules::TimeRewindRewardedMaxTime - model.TimeRewindRewardedCurrentTime);

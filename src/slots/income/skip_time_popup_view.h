@@ -11,6 +11,7 @@ public:
 
     GameObject* CountdownGO = nullptr;
     ValueText* TimeLeft = nullptr;
+    GameObject* NoAdGO = nullptr;  // in place of the offer while no ad is ready
 
 protected:
     void OnUpdate(float deltaTime) override;

@@ -180,6 +180,7 @@ ScreenTable PopupScreens(Driver& game) {
                              "LTBStartPopUp",
                              "LanguagePopup",
                              "NoInternetPopUp",
+                             "NothingToRestorePopup",
                              "PurchasesRestoredPopup",
                              "RateUpPopup",
                              "ResetHintPopup",
@@ -238,6 +239,7 @@ ScreenTable ShopScreens(Driver& game) {
              game.Sandbox().ServeAdsOnlyFrom(AdNetwork::None);
              crystals.Open(game);
          }},
+        popup("TimeSkipPopup.no_ad", [](GameModel& m) { m.IsTimeRewindRewardedActive = true; }),
         {"DescriptionSide", readAllDescriptions},
         {"GachaPopup.turned", turnAllCards},
         {"GachaPopup", buyPackWithPet},  // last, since there is no leaving it

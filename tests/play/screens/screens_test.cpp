@@ -167,6 +167,17 @@ TEST_F(Screens, OfTheShop) {
     InspectApart(ShopScreens);
 }
 
+// Without a store page the rating button is left out, and the settings close up.
+TEST_F(Screens, OfTheSettingsWithoutAStorePage) {
+    Options.Accounts->StoreLink.clear();
+    StartInFullSwing();
+    InspectInTurn({{"SettingsPage.no_store_page", [](Driver& game) {
+                        Broadcast(ShopEvents::SHOP_OPEN);
+                        game.Frame();
+                        Broadcast(ShopEvents::ENTER_SETTINGS);
+                    }}});
+}
+
 TEST_F(Screens, OfTheToasts) {
     InspectApart(ToastScreens);
 }

@@ -41,8 +41,22 @@ TEST_F(WallClockTest, ItWaitsForItsTutorialStepWhichNeedsNoAd) {
     Model().CurrentTutorialStep = TutorialSteps::TimeSkip;
     EXPECT_TRUE(SeesSoon("Clock/ObjectHint"));
     Tap("Clock");
+    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "Skip ahead");
     Tap("TimeSkipPopup/Submit");
     EXPECT_FALSE(Model().IsTimeRewindRewardedActive);
+}
+
+TEST_F(WallClockTest, OfflineItSaysThatThereIsNoAdYet) {
+    Network(false);
+    Tap("Clock");
+    ASSERT_TRUE(SeesSoon("TimeSkipPopup/Submit"));
+    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "No video yet");
+    EXPECT_FALSE(CanTap("TimeSkipPopup/Submit"));
+
+    Network(true);
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("TimeSkipPopup/Submit"); }, 60));
+    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "Skip ahead");
+    EXPECT_FALSE(Sees("TimeSkipPopup/NoAd"));
 }
 
 TEST_F(WallClockTest, ItCannotBeTappedThroughTheShop) {

@@ -4,8 +4,11 @@
 
 #include "core/events/shop_events.h"
 #include "core/save/game_state_manager.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
+#include "platform/host/headless_host.h"
 #include "shop/store_fixture.h"
+#include "support/held_sync.h"
 
 namespace {
 
@@ -51,6 +54,27 @@ TEST_F(CrystalPacksTest, APurchaseStaysUnconfirmedUntilASaveSucceeds) {
         EXPECT_EQ(UnconfirmedPurchases(), 1);
     }
     Wait(GameRules::SaveGameStateMaxTime + 1);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
+// The disk writes in order, and a save made before the grant may reach it after the grant.
+TEST_F(CrystalPacksTest, OnlyASaveMadeAfterTheGrantConfirmsThePurchase) {
+    PressPack();
+    Pay();
+    Options.WaitsForTheDisk = false;
+    HeldSync held;
+    Broadcast(GameEvents::SAVE_GAME);
+    ASSERT_TRUE(held.Reached(1));
+    ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+
+    held.Let(2);
+    ASSERT_TRUE(held.Reached(3)) << "the earlier save is on the disk";
+    Wait(1.0 / 60);
+    EXPECT_EQ(UnconfirmedPurchases(), 1);
+
+    held.Release();
+    Host().Platform().Data.Writer().Wait();
+    Wait(1.0 / 60);
     EXPECT_EQ(UnconfirmedPurchases(), 0);
 }
 

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/sandbox_setup.h"
 #include "core/events/shop_events.h"
 #include "core/save/game_state_manager.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/host/headless_host.h"
+#include "shell/localization/localization_manager.h"
 #include "shop/store_fixture.h"
 #include "support/held_sync.h"
 
@@ -107,6 +109,17 @@ TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
         EXPECT_EQ(UnconfirmedPurchases(), 0);
         DismissPopups();
     }
+}
+
+// Its prices come from the rows that the game has read, so it never reads the tables again.
+TEST_F(CrystalPacksTest, TheTestStoreListsTheRowsThatTheGameRead) {
+    ShopInAppBonusesData& pack = Model().ShopInAppBonuses.front();
+    pack.Price = 1.234F;
+    const auto listing = SandboxCatalogue()(pack.StoreId);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->Price, 1.23);
+    EXPECT_EQ(listing->Title, Localize(pack.Description));
+    EXPECT_FALSE(SandboxCatalogue()("not.sold.here"));
 }
 
 TEST_F(CrystalPacksTest, AnUnreachableStoreIsTriedUntilItAnswers) {

@@ -63,8 +63,8 @@ void DataFolder::Queue(std::string_view name, std::string bytes, FileWriter::Don
 }
 
 bool DataFolder::MoveAside(std::string_view name) {
-    _writer.Wait();
     const std::string path = PathOf(name);
+    if (_writer.Pending(path)) _writer.Wait();
     std::string aside = path + ".unreadable";
     for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable.{}", path, number);
     if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
@@ -73,6 +73,7 @@ bool DataFolder::MoveAside(std::string_view name) {
 }
 
 bool DataFolder::Remove(std::string_view name) {
-    _writer.Wait();
-    return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT;
+    const std::string path = PathOf(name);
+    if (_writer.Pending(path)) _writer.Wait();
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }

@@ -42,7 +42,7 @@ public:
     // Renames a file to "<name>.unreadable", or "<name>.unreadable.2" and so on: nothing is overwritten.
     bool MoveAside(std::string_view name);
 
-    // True when the file is gone afterwards. Both wait for the writes handed over.
+    // True when the file is gone afterwards. Both first wait for the writer if it has a write of the file.
     bool Remove(std::string_view name);
 
 private:

@@ -14,7 +14,7 @@
 Sandbox& ConnectOutsideServices(const std::string& cloudFolder,
                                 const std::optional<AccountSettings>& accounts) {
     const Platform& host = Engine::Get().Host();
-    Sandbox& sandbox = SandboxRunner::Create({Localize, SandboxCatalogue(host.Resources), cloudFolder});
+    Sandbox& sandbox = SandboxRunner::Create({Localize, SandboxCatalogue(), cloudFolder});
     const AccountSettings settings =
         WithSandboxAccounts(accounts ? *accounts : AccountSettings::Load(host.Resources));
 

@@ -1,25 +1,31 @@
 #include "app/sandbox_setup.h"
 
 #include <cmath>
-#include <map>
+#include <optional>
 #include <utility>
 
-#include "core/balance/communicator.h"
+#include "core/game.h"
+#include "core/model/game_model.h"
 #include "shell/localization/localization_manager.h"
 
 namespace {
 
-// With text keys for titles.
-using PriceList = std::map<std::string, StoreListing, std::less<>>;
+double inWholeCents(float price) {
+    return std::round(price * 100.0) / 100;
+}
 
-PriceList loadPriceList(const Resources& resources) {
-    const auto inWholeCents = [](float price) { return std::round(price * 100.0) / 100; };
-    const BalanceTables tables = Communicator::GetInfo(resources);
-    PriceList list;
-    for (const auto& offer : tables.HotOffers) list[offer.StoreId] = {offer.Title, inWholeCents(offer.Cost)};
-    for (const auto& pack : tables.ShopInAppBonuses)
-        list[pack.StoreId] = {pack.Description, inWholeCents(pack.Price)};
-    return list;
+// A pack's row wins over an offer's of the same product.
+std::optional<StoreListing> listingOf(std::string_view productId) {
+    if (!Game::Exists() || !Game::Instance().Model) return std::nullopt;
+    const GameModel& model = GameModel::Model();
+    for (const auto& pack : model.ShopInAppBonuses) {
+        if (pack.StoreId == productId)
+            return StoreListing{Localize(pack.Description), inWholeCents(pack.Price)};
+    }
+    for (const auto& offer : model.HotOffers) {
+        if (offer.StoreId == productId) return StoreListing{Localize(offer.Title), inWholeCents(offer.Cost)};
+    }
+    return std::nullopt;
 }
 
 template <class Setting>
@@ -29,14 +35,8 @@ void fillIfEmpty(Setting& setting, std::type_identity_t<Setting> label) {
 
 }  // namespace
 
-StoreCatalogue SandboxCatalogue(const Resources& resources) {
-    return
-        [&resources, list = PriceList()](std::string_view productId) mutable -> std::optional<StoreListing> {
-            if (list.empty()) list = loadPriceList(resources);
-            const auto found = list.find(productId);
-            if (found == list.end()) return std::nullopt;
-            return StoreListing{Localize(found->second.Title), found->second.Price};
-        };
+StoreCatalogue SandboxCatalogue() {
+    return listingOf;
 }
 
 AccountSettings WithSandboxAccounts(AccountSettings accounts) {

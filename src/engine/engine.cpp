@@ -13,6 +13,7 @@
 #include "engine/scene/templates.h"
 #include "engine/widgets/layout.h"
 #include "platform/audio/audio_device.h"
+#include "platform/files/data_folder.h"
 #include "platform/system/random.h"
 
 namespace {
@@ -79,6 +80,7 @@ void Engine::Step(float deltaTime) {
     _time += deltaTime;
 
     Systems& systems = *_systems;
+    _platform.Data.Writer().TellFinished();
     systems.Scenes.Step();
     systems.Tree.BeginFrame();
     systems.Input.BeginFrame();
@@ -139,11 +141,14 @@ void Engine::setPaused(bool paused) {
     _platform.Audio.SetSuspended(paused);
     if (paused) Input().CancelTouches();
     Tree().AnnouncePause(paused);
+    // The system may end a paused game without a word.
+    if (paused) _platform.Data.Writer().Finish();
 }
 
 void Engine::quit() {
     _quit = true;
     Tree().AnnounceQuit();
+    _platform.Data.Writer().Finish();
 }
 
 Stage& Engine::Tree() const {

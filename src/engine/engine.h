@@ -34,10 +34,11 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // Touches and keys wait for the next frame; resize, pause, resume and quit are announced at once.
+    // Touches and keys wait for the next frame; resize, pause, resume and quit are announced at once. A pause
+    // and a quit return once what they wrote is on the disk.
     void Handle(const HostEvent& event);
 
-    // One frame, unless paused.
+    // One frame, unless paused. It first tells of the writes to the data folder that are over.
     void Step(float deltaTime);
 
     DrawList BuildDrawList();

@@ -1,5 +1,12 @@
+#include "core/events/game_events.h"
 #include "core/model/game_model.h"
+#include "core/save/game_state_manager.h"
+#include "engine/events/event_broadcaster.h"
+#include "platform/files/data_folder.h"
+#include "platform/formats/nrbf.h"
+#include "platform/host/headless_host.h"
 #include "play/game_test.h"
+#include "support/held_sync.h"
 #include "support/saves.h"
 
 // A home whose first slot works by itself.
@@ -56,4 +63,39 @@ TEST_F(SavingTest, ACrashDuringTheStartLosesNoneOfTheTimeAway) {
     Restart();
 
     EXPECT_NEAR(Model().HoursFromLastQuit, 24, 0.1);
+}
+
+// What the disk itself holds, which the game's own reads do not tell before it is there.
+TEST_F(SavingTest, NoFrameWaitsForTheDiskButAPauseAndAQuitDo) {
+    const std::string path = Host().Platform().Data.PathOf(GameStateManager::FILE_NAME);
+    const auto packagesOnDisk = [&path] { return Nrbf::Read<GameState>(ReadFile(path).value()).Packages; };
+    int saves = 0;
+    Options.WaitsForTheDisk = false;
+    GameObject listener("Listener");
+    EventBroadcaster::Get().AddListener(GameEvents::GAME_SAVED, listener, [&saves] { ++saves; });
+
+    Model().GachaPackages = 3;
+    {
+        HeldSync held;
+        SendEvent("save.game");
+        Wait(0.5);
+        ASSERT_TRUE(held.Reached(1));
+        EXPECT_NE(packagesOnDisk(), 3);
+        EXPECT_EQ(saves, 0);
+        held.Release();
+        Host().Platform().Data.Writer().Wait();
+        EXPECT_EQ(packagesOnDisk(), 3);
+        EXPECT_EQ(saves, 0) << "the game hears of it on its next frame";
+        Wait(1.0 / 60);
+        EXPECT_EQ(saves, 1);
+    }
+
+    const SlowSync slow(std::chrono::milliseconds(100));
+    Model().GachaPackages = 4;
+    Engine().Handle({HostEvent::Kind::Pause});
+    EXPECT_EQ(packagesOnDisk(), 4);
+    Engine().Handle({HostEvent::Kind::Resume});
+    Model().GachaPackages = 5;
+    Quit();
+    EXPECT_EQ(packagesOnDisk(), 5);
 }

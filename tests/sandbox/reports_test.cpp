@@ -2,6 +2,7 @@
 
 #include "platform/files/temporary_folder.h"
 #include "sandbox/sandbox_device.h"
+#include "support/held_sync.h"
 
 namespace {
 
@@ -18,6 +19,28 @@ TEST(SandboxAnalytics, TheJournalKeepsTheNewestLinesWithinItsSizeAcrossRuns) {
         EXPECT_EQ(lines.back()["level"].AsInteger(), level);
         EXPECT_EQ(lines.front()["level"].AsInteger(), level + 1 - std::ssize(lines));
     }
+}
+
+// The journal is shortened on the writer's thread, and what comes meanwhile goes with it.
+TEST(SandboxAnalytics, ShorteningTheJournalWaitsForNoDisk) {
+    const TemporaryFolder folder;
+    HeldSync held;
+    SandboxDevice device(folder.Path());
+    int level = 0;
+    for (int call = 0; call < 4000; ++call) device.Box.GameplayAnalytics.LevelUp(++level);
+    ASSERT_TRUE(held.Reached(1));
+    EXPECT_TRUE(device.Data.Writer().Pending(device.Data.PathOf(AnalyticsJournal::FILE_NAME)));
+
+    for (const bool isWritten : {false, true}) {
+        SCOPED_TRACE(isWritten);
+        const auto lines = device.Box.Journal.Find(SandboxGameplayAnalytics::ROLE, "level_up");
+        ASSERT_GT(lines.size(), 1000u);
+        EXPECT_EQ(lines.back()["level"].AsInteger(), level);
+        EXPECT_EQ(lines.front()["level"].AsInteger(), level + 1 - std::ssize(lines));
+        held.Release();
+        device.Data.Writer().Finish();
+    }
+    EXPECT_LE(ReadFile(device.Data.PathOf(AnalyticsJournal::FILE_NAME))->size(), AnalyticsJournal::MAX_BYTES);
 }
 
 TEST(SandboxAnalytics, ALineTornByACrashDoesNotSpoilTheNext) {

@@ -46,7 +46,10 @@ struct SandboxDevice {
 
     void Run(float seconds = 1) {
         constexpr float FRAME = 0.05f;
-        for (float passed = 0; passed < seconds; passed += FRAME) Later.Step(FRAME);
+        for (float passed = 0; passed < seconds; passed += FRAME) {
+            Data.Writer().Finish();
+            Later.Step(FRAME);
+        }
     }
 
     DataFolder Data;

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/sandbox_setup.h"
 #include "core/events/shop_events.h"
 #include "core/save/game_state_manager.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
+#include "platform/host/headless_host.h"
+#include "shell/localization/localization_manager.h"
 #include "shop/store_fixture.h"
+#include "support/held_sync.h"
 
 namespace {
 
@@ -54,6 +59,27 @@ TEST_F(CrystalPacksTest, APurchaseStaysUnconfirmedUntilASaveSucceeds) {
     EXPECT_EQ(UnconfirmedPurchases(), 0);
 }
 
+// The disk writes in order, and a save made before the grant may reach it after the grant.
+TEST_F(CrystalPacksTest, OnlyASaveMadeAfterTheGrantConfirmsThePurchase) {
+    PressPack();
+    Pay();
+    Options.WaitsForTheDisk = false;
+    HeldSync held;
+    Broadcast(GameEvents::SAVE_GAME);
+    ASSERT_TRUE(held.Reached(1));
+    ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+
+    held.Let(2);
+    ASSERT_TRUE(held.Reached(3)) << "the earlier save is on the disk";
+    Wait(1.0 / 60);
+    EXPECT_EQ(UnconfirmedPurchases(), 1);
+
+    held.Release();
+    Host().Platform().Data.Writer().Wait();
+    Wait(1.0 / 60);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
 TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
     Logged.AllowErrors();
     // A file that cannot be written is left as a crash just before that step would leave it.
@@ -83,6 +109,17 @@ TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
         EXPECT_EQ(UnconfirmedPurchases(), 0);
         DismissPopups();
     }
+}
+
+// Its prices come from the rows that the game has read, so it never reads the tables again.
+TEST_F(CrystalPacksTest, TheTestStoreListsTheRowsThatTheGameRead) {
+    ShopInAppBonusesData& pack = Model().ShopInAppBonuses.front();
+    pack.Price = 1.234F;
+    const auto listing = SandboxCatalogue()(pack.StoreId);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->Price, 1.23);
+    EXPECT_EQ(listing->Title, Localize(pack.Description));
+    EXPECT_FALSE(SandboxCatalogue()("not.sold.here"));
 }
 
 TEST_F(CrystalPacksTest, AnUnreachableStoreIsTriedUntilItAnswers) {

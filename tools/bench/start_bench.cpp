@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "bench/grown_home.h"
 #include "bench/stopwatch.h"
 #include "core/model/game_model.h"
 #include "engine/graphics/pictures.h"
+#include "platform/files/files.h"
 #include "platform/host/headless_host.h"
 
 // All the work from the launch to the first playable frame should take at most 300 ms. The pictures and
@@ -57,8 +59,11 @@ void start(benchmark::State& state, PixelSize screen) {
 // player is there. `after_waits_ms` is by how much the first playable frame, which has every picture of the
 // room, comes later than the fixed waits of the start, counted from the launch; a popup that waits for its
 // pictures may follow, and `whole_after_waits_ms` is the same for the first frame that has them all. The
-// launch before the first frame is `launch_ms`.
-void pacedStart(benchmark::State& state, PixelSize screen) {
+// launch before the first frame is `launch_ms`. The `SlowSync` forms take 100 ms more for every sync of a
+// file written, which no frame should wait for.
+void pacedStart(benchmark::State& state, PixelSize screen, int slowSyncMilliseconds = 0) {
+    std::optional<SlowSync> slowDisk;
+    if (slowSyncMilliseconds > 0) slowDisk.emplace(std::chrono::milliseconds(slowSyncMilliseconds));
     constexpr auto FRAME =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     double launchSeconds = 0;
@@ -110,5 +115,8 @@ BENCHMARK_CAPTURE(start, full, PixelSize{1920, 1080})->Name("Start/1920x1080")->
 BENCHMARK_CAPTURE(start, huge, PixelSize{3840, 2160})->Name("Start/3840x2160")->Apply(inLaunches);
 BENCHMARK_CAPTURE(pacedStart, full, PixelSize{1920, 1080})->Name("PacedStart/1920x1080")->Apply(inLaunches);
 BENCHMARK_CAPTURE(pacedStart, huge, PixelSize{3840, 2160})->Name("PacedStart/3840x2160")->Apply(inLaunches);
+BENCHMARK_CAPTURE(pacedStart, slow, PixelSize{1920, 1080}, 100)
+    ->Name("PacedStart/1920x1080/SlowSync")
+    ->Apply(inLaunches);
 
 }  // namespace

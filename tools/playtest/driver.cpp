@@ -13,6 +13,7 @@
 #include "core/save/game_state_manager.h"
 #include "core/utility_helper.h"
 #include "engine/events/event_broadcaster.h"
+#include "platform/files/data_folder.h"
 #include "platform/formats/nrbf.h"
 #include "platform/graphics/png.h"
 #include "platform/host/headless_host.h"
@@ -86,12 +87,15 @@ void Driver::Frame() {
     ::Engine& engine = runningEngine();
     ++_frames;
     _host->Time().Advance(lengthOf(_frames) - lengthOf(_frames - 1));
-    if (!Options.DrawsFrames) return engine.Step(1.0F / FRAMES_PER_SECOND);
-
-    const auto begun = std::chrono::steady_clock::now();
-    engine.Step(1.0F / FRAMES_PER_SECOND);
-    engine.BuildDrawList();
-    _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    if (!Options.DrawsFrames) {
+        engine.Step(1.0F / FRAMES_PER_SECOND);
+    } else {
+        const auto begun = std::chrono::steady_clock::now();
+        engine.Step(1.0F / FRAMES_PER_SECOND);
+        engine.BuildDrawList();
+        _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
+    if (Options.WaitsForTheDisk) _host->Platform().Data.Writer().Wait();
 }
 
 void Driver::Wait(double seconds) {

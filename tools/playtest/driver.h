@@ -29,6 +29,9 @@ struct DriverOptions {
     std::string SystemLanguage = "en";
     std::optional<AccountSettings> Accounts;  // with none, those of the resources
     bool DrawsFrames = false;                 // as a window does; otherwise only a screenshot draws
+    // Frames follow each other far faster than in a window, so after each the disk is given the time to
+    // write what the frame handed over, outside the frame's own time.
+    bool WaitsForTheDisk = true;
 };
 
 // The work on the main thread of the frames run since the last `TakeFrameTimes`, on the wall clock.

@@ -1,6 +1,8 @@
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "app/command_line.h"
 #include "core/save/game_state.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     std::string now;
     std::string recordPath;
     std::string scriptPath;
+    int slowSyncMilliseconds = 0;
 
     CLI::App line("Plays Zummerby with no window, one command a line, and answers each with a line of JSON.",
                   "playtest");
@@ -60,6 +63,11 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(NETWORK_WORDS))
         ->type_name("on|off|machine");
     line.add_flag("--draw", options.DrawsFrames, "Draw every frame as a window does, and time each");
+    line.add_option(
+            "--slow-sync", slowSyncMilliseconds,
+            "Make every sync of a written file, and of its folder, take that much longer, as on a slow disk")
+        ->check(CLI::Range(0, 10000))
+        ->type_name("MS");
     line.add_option("--from-json", recordPath, "A save record to install as the local save first")
         ->check(CLI::ExistingFile);
     line.add_option("script", scriptPath, "The commands; standard input by default")
@@ -67,6 +75,8 @@ int main(int argc, char** argv) {
 
     return RunCommandLine(line, argc, argv, [&] {
         options.Now = startTime(now);
+        std::optional<SlowSync> slowDisk;
+        if (slowSyncMilliseconds > 0) slowDisk.emplace(std::chrono::milliseconds(slowSyncMilliseconds));
         return playScript(options, recordPath, scriptPath) ? 0 : 1;
     });
 }

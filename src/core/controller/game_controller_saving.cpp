@@ -25,7 +25,9 @@ void GameController::listenForSaving() {
 // A model that never loaded must not take the place of the player's progress.
 void GameController::onSaveGame() {
     if (!Model().IslocalDataLoaded) return;
-    if (GameStateManager::SaveGame(Model())) Broadcast(GameEvents::GAME_SAVED);
+    GameStateManager::SaveGame(Model(), [](bool saved) {
+        if (saved) Broadcast(GameEvents::GAME_SAVED);
+    });
     storeSettings();
 }
 

@@ -1,5 +1,6 @@
 #include "core/save/game_state_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -41,14 +42,19 @@ constexpr SaveFile BACKUP_FILE{
     .Corrupted = AnalyticsEvents::BACKUP_SAVE_FILE_CORRUPTED,
 };
 
-bool writeSave(const SaveFile& file, const GameState& state) {
-    const bool isWritten = Engine::Get().Host().Data.Write(file.Name, Nrbf::Write(state));
-    if (isWritten) {
-        Log::Info("{}", file.WrittenMessage);
-    } else {
-        Broadcast(file.WriteFailed);
-    }
-    return isWritten;
+std::uint64_t savesMade = 0;
+std::uint64_t latestSaveOnDisk = 0;
+
+void writeSave(const SaveFile& file, const GameState& state, std::function<void(bool)> saved = {}) {
+    Engine::Get().Host().Data.Queue(file.Name, Nrbf::Write(state),
+                                    [&file, saved = std::move(saved)](bool isWritten) {
+                                        if (isWritten) {
+                                            Log::Info("{}", file.WrittenMessage);
+                                        } else {
+                                            Broadcast(file.WriteFailed);
+                                        }
+                                        if (saved) saved(isWritten);
+                                    });
 }
 
 // Nothing when the file is absent or unreadable.
@@ -71,8 +77,20 @@ std::optional<GameState> readSave(const SaveFile& file) {
 
 }  // namespace
 
-bool GameStateManager::SaveGame(GameModel& model) {
-    return writeSave(MAIN_FILE, GetGameState(model));
+void GameStateManager::SaveGame(GameModel& model, std::function<void(bool saved)> saved) {
+    const std::uint64_t number = ++savesMade;
+    writeSave(MAIN_FILE, GetGameState(model), [number, saved = std::move(saved)](bool isWritten) {
+        if (isWritten) latestSaveOnDisk = std::max(latestSaveOnDisk, number);
+        if (saved) saved(isWritten);
+    });
+}
+
+std::uint64_t GameStateManager::SavesMade() {
+    return savesMade;
+}
+
+std::uint64_t GameStateManager::LatestSaveOnDisk() {
+    return latestSaveOnDisk;
 }
 
 void GameStateManager::SaveGameBackup(GameModel& model) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,16 @@ public:
     // A record of the model as it is now. This also moves the model's time stamp, where that may move.
     static GameState GetGameState(GameModel& model);
 
-    // False when the main file could not be written.
-    static bool SaveGame(GameModel& model);
+    // The record is made at once, and written on the data folder's writer. `saved` hears on a later frame
+    // whether it reached the disk, after the log has been told and a failure broadcast.
+    static void SaveGame(GameModel& model, std::function<void(bool saved)> saved = {});
     static void SaveGameBackup(GameModel& model);
+
+    // The saves of the main file are numbered from 1 in the order in which they are made. Nothing below
+    // the latest one on the disk can be lost any more, since each holds everything that those before it
+    // held.
+    static std::uint64_t SavesMade();
+    static std::uint64_t LatestSaveOnDisk();
 
     // Applies the model's cloud copy if it holds one, else the main file, else the backup. A record is
     // applied whole or not at all, and a file that cannot be read is moved aside.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
@@ -43,19 +44,27 @@ std::string DataFolder::PathOf(std::string_view name) const {
 }
 
 bool DataFolder::Exists(std::string_view name) const {
-    return FileExists(PathOf(name));
+    const std::string path = PathOf(name);
+    return _writer.Pending(path) || FileExists(path);
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
-    return ReadFile(PathOf(name));
+    const std::string path = PathOf(name);
+    if (auto pending = _writer.Pending(path)) return pending;
+    return ReadFile(path);
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-    return WriteFileAtomically(PathOf(name), bytes);
+    return _writer.Write(PathOf(name), std::string(bytes));
+}
+
+void DataFolder::Queue(std::string_view name, std::string bytes, FileWriter::Done done) {
+    _writer.Queue(PathOf(name), std::move(bytes), Writers::One, std::move(done));
 }
 
 bool DataFolder::MoveAside(std::string_view name) {
     const std::string path = PathOf(name);
+    if (_writer.Pending(path)) _writer.Wait();
     std::string aside = path + ".unreadable";
     for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable.{}", path, number);
     if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
@@ -64,5 +73,7 @@ bool DataFolder::MoveAside(std::string_view name) {
 }
 
 bool DataFolder::Remove(std::string_view name) {
-    return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT;
+    const std::string path = PathOf(name);
+    if (_writer.Pending(path)) _writer.Wait();
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }

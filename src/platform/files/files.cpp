@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/files/file_descriptor.h"
@@ -15,12 +17,30 @@
 
 namespace {
 
+// Files are written on the writer's thread, and these are set on the main one.
+std::mutex hooksMutex;
 FileFaults::Rule faultRule;
+std::function<void()> syncStall;
 
 bool mayTake(FileStep step, const std::string& path) {
-    if (!faultRule || !faultRule(step, path)) return true;
+    FileFaults::Rule rule;
+    {
+        const std::scoped_lock lock(hooksMutex);
+        rule = faultRule;
+    }
+    if (!rule || !rule(step, path)) return true;
     errno = ENOSPC;
     return false;
+}
+
+int syncSlowly(int file) {
+    std::function<void()> stall;
+    {
+        const std::scoped_lock lock(hooksMutex);
+        stall = syncStall;
+    }
+    if (stall) stall();
+    return fsync(file);
 }
 
 bool writeAll(const FileDescriptor& file, std::string_view bytes) {
@@ -39,7 +59,7 @@ bool replaceThrough(const std::string& temporary, const std::string& path, std::
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.IsOpen()) return false;
     if (!mayTake(FileStep::Write, path) || !writeAll(file, bytes)) return false;
-    if (!mayTake(FileStep::Sync, path) || fsync(file.Number()) != 0) return false;
+    if (!mayTake(FileStep::Sync, path) || syncSlowly(file.Number()) != 0) return false;
     return mayTake(FileStep::Rename, path) && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
@@ -47,7 +67,7 @@ bool replaceThrough(const std::string& temporary, const std::string& path, std::
 void syncFolderOf(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path() / ".";
     const FileDescriptor folder(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen()) fsync(folder.Number());
+    if (folder.IsOpen()) syncSlowly(folder.Number());
 }
 
 }  // namespace
@@ -77,12 +97,20 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) 
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers) {
+    std::string error;
+    if (WriteFileAtomically(path, bytes, writers, error)) return true;
+    Log::Error("{}", error);
+    return false;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers,
+                         std::string& error) {
     // The process's number keeps several games apart. A lone one does without, so that what a kill leaves
     // behind goes with the next write.
     const std::string temporary =
         writers == Writers::One ? path + ".tmp" : fmt::format("{}.{}.tmp", path, getpid());
     if (!replaceThrough(temporary, path, bytes)) {
-        Log::Error("cannot write {}: {}", path, std::strerror(errno));
+        error = fmt::format("cannot write {}: {}", path, std::strerror(errno));
         unlink(temporary.c_str());
         return false;
     }
@@ -97,8 +125,25 @@ bool CreateFolders(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-FileFaults::FileFaults(Rule fails) : _previous(std::exchange(faultRule, std::move(fails))) {}
+FileFaults::FileFaults(Rule fails) {
+    const std::scoped_lock lock(hooksMutex);
+    _previous = std::exchange(faultRule, std::move(fails));
+}
 
 FileFaults::~FileFaults() {
+    const std::scoped_lock lock(hooksMutex);
     faultRule = std::move(_previous);
+}
+
+SlowSync::SlowSync(std::function<void()> stall) {
+    const std::scoped_lock lock(hooksMutex);
+    _previous = std::exchange(syncStall, std::move(stall));
+}
+
+SlowSync::SlowSync(std::chrono::milliseconds delay)
+    : SlowSync([delay] { std::this_thread::sleep_for(delay); }) {}
+
+SlowSync::~SlowSync() {
+    const std::scoped_lock lock(hooksMutex);
+    syncStall = std::move(_previous);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -21,6 +22,10 @@ enum class Writers { One, Several };
 // bytes or all of the new ones. Only its owner may read it. A failure is logged and leaves the old file.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers = Writers::One);
 
+// The same for a thread other than the main one: a failure is told in `error` instead of the log.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers,
+                         std::string& error);
+
 // Makes the folder and any missing parents, for their owner only. True when the folder exists afterwards.
 bool CreateFolders(const std::string& path);
 
@@ -38,4 +43,18 @@ public:
 
 private:
     Rule _previous;
+};
+
+// While it lives, every sync of an atomic write, of the file and of its folder, first calls `stall`, as on a
+// slow disk. It is called on whichever thread writes.
+class SlowSync {
+public:
+    explicit SlowSync(std::function<void()> stall);
+    explicit SlowSync(std::chrono::milliseconds delay);
+    SlowSync(const SlowSync&) = delete;
+    SlowSync& operator=(const SlowSync&) = delete;
+    ~SlowSync();
+
+private:
+    std::function<void()> _previous;
 };

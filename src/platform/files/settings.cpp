@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 #include "platform/files/data_folder.h"
 
@@ -37,10 +38,10 @@ void Settings::SetInt(std::string_view name, int value) {
     _isChanged = true;
 }
 
-bool Settings::Flush() {
-    if (!_isChanged) return true;
+// The settings live as long as their folder, which tells of a write only while it lives.
+void Settings::Flush() {
+    if (!std::exchange(_isChanged, false)) return;
     std::string text;
     for (const auto& [name, value] : _values) text += fmt::format("{}={}\n", name, value);
-    _isChanged = !_data.Write(SETTINGS_FILE, text);
-    return !_isChanged;
+    _data.Queue(SETTINGS_FILE, std::move(text), [this](bool written) { _isChanged |= !written; });
 }

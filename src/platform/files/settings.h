@@ -16,8 +16,9 @@ public:
     std::optional<int> GetInt(std::string_view name) const;
     void SetInt(std::string_view name, int value);
 
-    // Writes the file if anything has changed. After a failure the next call tries again.
-    bool Flush();
+    // Hands the file to the folder's writer if anything has changed. After a failed write the next call
+    // tries again.
+    void Flush();
 
 private:
     void readLine(std::string_view line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/files/data_folder.h"
 #include "platform/formats/json.h"
@@ -19,7 +20,14 @@ Record LoadRecord(DataFolder& data, std::string_view file) {
     }
 }
 
+// Waits for the disk.
 template <class Record>
 bool SaveRecord(DataFolder& data, std::string_view file, const Record& record) {
     return data.Write(file, Json::Write(record));
+}
+
+// Hands the record to the folder's writer.
+template <class Record>
+void QueueRecord(DataFolder& data, std::string_view file, const Record& record, FileWriter::Done done = {}) {
+    data.Queue(file, Json::Write(record), std::move(done));
 }

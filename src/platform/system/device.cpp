@@ -62,7 +62,7 @@ std::string Device::loadOrCreateIdentifier(std::string_view file) {
     std::string identifier = _data.Read(file).value_or("").substr(0, IDENTIFIER_SHAPE.size());
     if (isIdentifier(identifier)) return identifier;
     identifier = randomIdentifier();
-    _data.Write(file, identifier + '\n');
+    _data.Queue(file, identifier + '\n');
     return identifier;
 }
 

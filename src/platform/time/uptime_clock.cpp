@@ -26,7 +26,7 @@ UptimeClock::UptimeClock(const TimeSource& source, DataFolder& data)
     if (const auto stored = storedBootTime(data, bootId)) {
         _bootTime = *stored;
     } else {
-        data.Write(BOOT_FILE, bootId + ' ' + _bootTime.ToString());
+        data.Queue(BOOT_FILE, bootId + ' ' + _bootTime.ToString());
     }
 }
 

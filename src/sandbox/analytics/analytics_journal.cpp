@@ -4,7 +4,7 @@
 #include "platform/time/device_clock.h"
 
 AnalyticsJournal::AnalyticsJournal(const Surroundings& around)
-    : _clock(around.Clock), _file(around.Data.PathOf(FILE_NAME), MAX_BYTES) {}
+    : _clock(around.Clock), _file(around.Data.PathOf(FILE_NAME), MAX_BYTES, around.Data.Writer()) {}
 
 void AnalyticsJournal::Record(std::string_view service, std::string_view call, Details details) {
     if (IsFailing) return;

@@ -11,7 +11,7 @@ constexpr std::size_t LARGEST_SCHEDULE = 64 * 1024;
 }  // namespace
 
 SandboxNotifications::SandboxNotifications(const Surroundings& around)
-    : _clock(around.Clock), _file(around.Data.PathOf(FILE_NAME), LARGEST_SCHEDULE) {}
+    : _clock(around.Clock), _file(around.Data.PathOf(FILE_NAME), LARGEST_SCHEDULE, around.Data.Writer()) {}
 
 void SandboxNotifications::SendWithAppIcon(const LocalNotification& notification) {
     if (IsFailing) return;

@@ -81,7 +81,7 @@ SocialNetwork::LoginResult SandboxSocialNetwork::logIn(bool reached, bool shares
     if (!reached) return {.Error = Connection::FAILURE_TEXT};
     _current = Account;
     if (!sharesEmail) _current.Email.clear();
-    SaveRecord(_around.Data, FILE_NAME, _current);
+    QueueRecord(_around.Data, FILE_NAME, _current);
     return {};
 }
 

@@ -132,12 +132,14 @@ void SandboxStore::awaitApproval(const std::string& id) {
 void SandboxStore::pay(const std::string& id) {
     if (!Server.IsUp()) return endInFailure(id, PurchaseFailure::PurchasingUnavailable);
     if (DeclinesPayments) return endInFailure(id, PurchaseFailure::PaymentDeclined);
-    const auto purchase = _ledger.Add(id, _products.at(id).Type == ProductType::Consumable);
-    if (!purchase) return endInFailure(id, PurchaseFailure::PurchasingUnavailable);
-    _around.Later.After(Server.Delay, [this, paid = *purchase] {
-        _isPurchasing = false;
-        deliver(paid);
-    });
+    _ledger.Add(id, _products.at(id).Type == ProductType::Consumable,
+                [this, id](std::optional<StoreLedger::Purchase> purchase) {
+                    if (!purchase) return endInFailure(id, PurchaseFailure::PurchasingUnavailable);
+                    _around.Later.After(Server.Delay, [this, paid = *purchase] {
+                        _isPurchasing = false;
+                        deliver(paid);
+                    });
+                });
 }
 
 // A purchase of something that the game no longer sells waits in the ledger.

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/formats/record.h"
 
 class DataFolder;
 
 // The test store's book: the purchases that are still unconfirmed, and those that the player owns for
-// good. It holds at most one for each product, and every change is on the disk before it counts.
+// good. It holds at most one for each product. The book is written on the data folder's writer, and a
+// purchase counts once it is on the disk.
 class StoreLedger {
 public:
     static constexpr std::string_view FILE_NAME = "test_store.json";
@@ -30,8 +34,9 @@ public:
     const std::vector<Purchase>& Purchases() const { return _book.Purchases; }
     bool Holds(std::string_view productId) const;
 
-    // Nothing when the purchase cannot be written down.
-    std::optional<Purchase> Add(std::string productId, bool isConsumable);
+    // `recorded` hears of the purchase on a later frame once it is on the disk, or of nothing when it cannot
+    // be written down; meanwhile the book holds it already.
+    void Add(std::string productId, bool isConsumable, std::function<void(std::optional<Purchase>)> recorded);
 
     // A consumable leaves the book with this.
     void Confirm(std::string_view transactionId);
@@ -44,8 +49,10 @@ private:
         RECORD_FIELDS("Book", Sold, Purchases)
     };
 
-    bool commit(Book changed);
+    void commit(FileWriter::Done done = {});
 
     DataFolder& _data;
     Book _book;
+    // The writer may tell of a write after the ledger is gone.
+    std::shared_ptr<StoreLedger*> _self = std::make_shared<StoreLedger*>(this);
 };

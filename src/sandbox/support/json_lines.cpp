@@ -6,11 +6,13 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files/file_writer.h"
 #include "platform/files/files.h"
 #include "platform/formats/json.h"
 #include "platform/system/log.h"
 
-JsonLines::JsonLines(std::string path, std::size_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
+JsonLines::JsonLines(std::string path, std::size_t maxBytes, FileWriter& writer)
+    : _path(std::move(path)), _maxBytes(maxBytes), _writer(writer) {
     keepWholeLinesWithin(_maxBytes);
 }
 
@@ -19,16 +21,32 @@ void JsonLines::Append(const Value& value) {
     if (line.size() > _maxBytes / 2) return;
     if (_size + line.size() > _maxBytes) keepWholeLinesWithin(_maxBytes / 2);
     if (_size + line.size() > _maxBytes) return;
-    if (std::ofstream(_path, std::ios::app | std::ios::binary) << line << std::flush) _size += line.size();
+    // While the shortened file waits for the disk, a line goes with it.
+    if (auto pending = _writer.Pending(_path)) {
+        _writer.Queue(_path, *pending + line);
+        _size += line.size();
+    } else if (std::ofstream(_path, std::ios::app | std::ios::binary) << line << std::flush) {
+        _size += line.size();
+    }
 }
 
 void JsonLines::Clear() {
-    if (std::remove(_path.c_str()) == 0) _size = 0;
+    if (_writer.Pending(_path)) {
+        _writer.Queue(_path, "");
+        _size = 0;
+    } else if (std::remove(_path.c_str()) == 0) {
+        _size = 0;
+    }
+}
+
+std::string JsonLines::text() const {
+    if (auto pending = _writer.Pending(_path)) return std::move(*pending);
+    return ReadFile(_path).value_or("");
 }
 
 std::vector<Value> JsonLines::Read() const {
     std::vector<Value> values;
-    std::istringstream lines(ReadFile(_path).value_or(""));
+    std::istringstream lines(text());
     for (std::string line; std::getline(lines, line);) {
         try {
             values.push_back(Json::Parse(line));
@@ -40,9 +58,9 @@ std::vector<Value> JsonLines::Read() const {
 }
 
 void JsonLines::keepWholeLinesWithin(std::size_t bytes) {
-    const std::string text = ReadFile(_path).value_or("");
-    std::string_view kept = std::string_view(text).substr(0, text.rfind('\n') + 1);
+    const std::string whole = text();
+    std::string_view kept = std::string_view(whole).substr(0, whole.rfind('\n') + 1);
     if (kept.size() > bytes) kept.remove_prefix(kept.find('\n', kept.size() - bytes - 1) + 1);
-    const bool isTrimmed = kept.size() < text.size() && WriteFileAtomically(_path, kept);
-    _size = isTrimmed ? kept.size() : text.size();
+    if (kept.size() < whole.size()) _writer.Queue(_path, std::string(kept));
+    _size = kept.size();
 }

@@ -6,11 +6,14 @@
 
 #include "platform/formats/value.h"
 
+class FileWriter;
+
 // A file of one JSON value a line that never grows beyond a given size: when it is full, the older half
-// goes. Lines are appended without waiting for the disk, so a crash may tear the last one.
+// goes, through the writer. Lines are appended without waiting for the disk, so a crash may tear the last
+// one.
 class JsonLines {
 public:
-    JsonLines(std::string path, std::size_t maxBytes);
+    JsonLines(std::string path, std::size_t maxBytes, FileWriter& writer);
 
     void Append(const Value& value);
     void Clear();
@@ -21,7 +24,10 @@ public:
 private:
     void keepWholeLinesWithin(std::size_t bytes);
 
+    std::string text() const;
+
     std::string _path;
     std::size_t _maxBytes;
+    FileWriter& _writer;
     std::size_t _size = 0;
 };

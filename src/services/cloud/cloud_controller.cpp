@@ -58,7 +58,7 @@ void CloudController::OnStart() {
     Listen(GameEvents::LOAD_FROM_CLOUD, &CloudController::onLoadFromCloud);
     Listen(GameEvents::SYNC_CLOUD_SAVE, &CloudController::onSyncPressed);
     Listen(GameEvents::REPLACE_CLOUD_SAVE, [] { View().ShowSyncConfirmLocalPopup(); });
-    Listen(GameEvents::GAME_SAVED, [this] { _savedInFrame = Engine::Get().Frame(); });
+    Listen(GameEvents::GAME_SAVED, &CloudController::onGameSaved);
     _line.Load();
 
     // A login from an earlier run signs in while the preloader is still showing.
@@ -87,15 +87,22 @@ void CloudController::onSignedOut() {
 }
 
 // The copy that the game is rebuilt from becomes the one that this device holds, once the game that it
-// made is saved: a line that outlived a failed save would let the old game replace the copy.
+// made is on the disk: a line that outlived a failed save would let the old game replace the copy.
 void CloudController::onLoadFromCloud() {
     const auto& copy = Model().CloudGameState;
     if (!copy || copy->SaveVersion > GameConfig::SAVE_VERSION) return;
-    if (_seen && _seen->State == copy && _savedInFrame == Engine::Get().Frame())
-        _line.Hold(SaveLocation(), _seen->Fingerprint);
+    if (_seen && _seen->State == copy) _takenOver = {SaveLocation(), _seen->Fingerprint};
     if (!FirebaseManager::Instance().SignedIn()) return;
     StopAllRoutines();
     StartRoutine(checkCloud(true));
+}
+
+// Files reach the disk in the order they were handed over, so the line follows the save of the game that was
+// taken over.
+void CloudController::onGameSaved() {
+    if (!_takenOver) return;
+    _line.Hold(_takenOver->first, _takenOver->second);
+    _takenOver.reset();
 }
 
 // The settings panel's button: the player is told of the outcome, whatever it is.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "platform/services/cloud_services.h"
@@ -39,6 +39,7 @@ private:
     CloudCallback answeredBy(void (CloudController::*handler)(const CloudResult&));
 
     void onLoadFromCloud();
+    void onGameSaved();
     void onSyncPressed();
     void endSyncPress();
 
@@ -63,7 +64,7 @@ private:
     std::optional<Copy> _seen;
     std::string _uploading;  // the text on its way there
     CloudLine _line;
-    std::int64_t _savedInFrame = -1;
+    std::optional<std::pair<std::string, std::string>> _takenOver;  // where, and which copy, is being saved
     bool _fileExists = false;
     bool _isCheckingCloud = false;  // a look-up or a download is under way
     bool _isSending = false;        // an upload is under way

@@ -79,5 +79,5 @@ void CloudLine::Forget() {
 }
 
 void CloudLine::store() {
-    Engine::Get().Host().Data.Write(FILE_NAME, Json::Write(StoredLine{_location, _copies}));
+    Engine::Get().Host().Data.Queue(FILE_NAME, Json::Write(StoredLine{_location, _copies}));
 }

@@ -41,7 +41,7 @@ void GrantJournal::settleLastRun() {
 void GrantJournal::NoteBeforeGrant(const StoreProduct& purchase) {
     std::erase_if(_notes.Grants, [&purchase](const Grant& grant) { return grant.ProductId == purchase.Id; });
     _notes.Grants.push_back({purchase.Id, purchase.TransactionId, saveFingerprint(_data)});
-    SaveRecord(_data, FILE_NAME, _notes);
+    QueueRecord(_data, FILE_NAME, _notes);
 }
 
 bool GrantJournal::IsInSave(const StoreProduct& purchase) const {

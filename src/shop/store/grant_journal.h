@@ -16,6 +16,9 @@ struct StoreProduct;
 // The save has no room for transactions. Instead, just before a grant, the journal notes the purchase in a
 // file of its own with a fingerprint of the save as it is then. Every later save holds the grant, so the next
 // start only has to see whether the save has changed. In doubt, the player is granted the purchase again.
+//
+// The note goes to the folder's writer, ahead of the save that holds the grant, and its fingerprint is of
+// the save that the writer will have written before it.
 class GrantJournal {
 public:
     static constexpr std::string_view FILE_NAME = "granted_purchases.json";

@@ -6,6 +6,7 @@
 #include "core/events/iap_events.h"
 #include "core/events/notices.h"
 #include "core/model/game_model.h"
+#include "core/save/game_state_manager.h"
 #include "core/utility.h"
 #include "engine/engine.h"
 #include "platform/system/log.h"
@@ -120,7 +121,7 @@ void IAPController::grant(const StoreProduct& product) {
     Broadcast(IAPEvents::PROCEED_IAP, product.Id, kindOf(product));
 
     // Only a save made from here on is sure to hold the whole grant. If this one fails, a later one counts.
-    _unsavedPurchases.push_back(product);
+    _unsavedPurchases.push_back({product, GameStateManager::SavesMade()});
     Broadcast(GameEvents::SAVE_GAME);
 
     Broadcast(IAPEvents::IAP_SUCCESS, product, true, isNewPurchase);
@@ -134,9 +135,16 @@ IAPItem IAPController::kindOf(const StoreProduct& product) const {
     return requested == _requestedKinds.end() ? IAPItem::ShopItem : requested->second;
 }
 
+// A save made before the grant may reach the disk after it.
 void IAPController::confirmSavedPurchases() {
-    for (const StoreProduct& product : std::exchange(_unsavedPurchases, {}))
-        theStore().ConfirmPurchase(product);
+    const std::uint64_t onDisk = GameStateManager::LatestSaveOnDisk();
+    std::vector<StoreProduct> saved;
+    std::erase_if(_unsavedPurchases, [&saved, onDisk](UnsavedPurchase& purchase) {
+        if (purchase.SavesBefore >= onDisk) return false;
+        saved.push_back(std::move(purchase.Product));
+        return true;
+    });
+    for (const StoreProduct& product : saved) theStore().ConfirmPurchase(product);
 }
 
 void IAPController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailure reason) {

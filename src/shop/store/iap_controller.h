@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ private:
     // By product, since a purchase that awaits approval may complete after others were started.
     std::map<std::string, IAPItem> _requestedKinds;
 
-    std::vector<StoreProduct> _unsavedPurchases;
+    // With the number of the last save made before the grant: a later one holds it.
+    struct UnsavedPurchase {
+        StoreProduct Product;
+        std::uint64_t SavesBefore = 0;
+    };
+    std::vector<UnsavedPurchase> _unsavedPurchases;
     std::optional<GrantJournal> _journal;
 };

@@ -151,6 +151,7 @@ TEST_F(GameStateManagerTest, AFailedWriteIsBroadcastAndLeavesThePreviousSave) {
     const FileFaults fullDisk([](FileStep step, const std::string&) { return step == FileStep::Write; });
     GameStateManager::SaveGame(model);
     GameStateManager::SaveGameBackup(model);
+    Data.Writer().Finish();
 
     EXPECT_THAT(Heard, ElementsAre("save.file.write.failed", "backup.save.file.write.failed"));
     EXPECT_FALSE(Logged.Contains("Game saved"));

@@ -4,25 +4,36 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "core/save/save_fixture.h"
+#include "engine/engine.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 
 // Each save holds one package more than the one before, so that a loaded game tells which save it came from.
 class InterruptedSave : public SaveFixture {
 protected:
-    // Tells of each save through the pipe once it is done, and never returns.
+    // Tells of each save through the pipe once it is on the disk, and never returns.
     [[noreturn]] static void SaveUntilKilled(GameModel& model, int pipe) {
         while (true) {
             ++model.GachaPackages;
-            if (!GameStateManager::SaveGame(model) || write(pipe, "+", 1) != 1) _exit(1);
+            bool isSaved = false;
+            GameStateManager::SaveGame(model, [&isSaved](bool saved) { isSaved = saved; });
+            Writer().Finish();
+            if (!isSaved || write(pipe, "+", 1) != 1) _exit(1);
             GameStateManager::SaveGameBackup(model);
+            Writer().Finish();
         }
     }
 
+    static FileWriter& Writer() { return Engine::Get().Host().Data.Writer(); }
+
     // Kills a process that long after its first save, and counts the saves that it had finished.
     static int KillWhileSaving(GameModel& model, useconds_t microseconds) {
+        // The child must not write beside this process.
+        Writer().Finish();
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         const pid_t saver = fork();
@@ -49,7 +60,9 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         for (int round = 0; round < ROUNDS; ++round) {
             GameStateManager::SaveGame(model);
+            Writer().Finish();
             GameStateManager::SaveGameBackup(model);
+            Writer().Finish();
         }
         const auto took = std::chrono::steady_clock::now() - start;
         return std::chrono::duration_cast<std::chrono::microseconds>(took / ROUNDS).count() + 1;
@@ -91,12 +104,16 @@ TEST_F(InterruptedSave, WhicheverFileOperationFailsTheNextStartHasAWholeRecord) 
                 const FileFaults fault([&](FileStep step, const std::string& path) {
                     return step == failing && path.ends_with(file);
                 });
-                EXPECT_EQ(GameStateManager::SaveGame(model), file != MAIN);
+                std::optional<bool> isSaved;
+                GameStateManager::SaveGame(model, [&isSaved](bool saved) { isSaved = saved; });
                 GameStateManager::SaveGameBackup(model);
+                Writer().Finish();
+                EXPECT_EQ(isSaved, file != MAIN);
             }
             EXPECT_EQ(StoredIn(file).Packages, previous);
             EXPECT_EQ(CountFiles(), files);
             GameStateManager::LoadGame(model);
+            Writer().Finish();
             EXPECT_EQ(model.GachaPackages, file == MAIN ? previous : previous + 1);
         }
     }

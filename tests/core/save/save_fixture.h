@@ -25,10 +25,11 @@ protected:
         }
     }
 
-    // A new model that has loaded whatever the data folder holds.
+    // A new model that has loaded whatever the data folder holds, and written what the load writes.
     GameModel& Load() {
         GameModel& model = World().AddChild("Model").Add<GameModel>();
         model.SetData(Tables);
+        Data.Writer().Finish();
         return model;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/files/settings.h"
 #include "platform/files/temporary_folder.h"
 #include "support/checked_log.h"
+#include "support/held_sync.h"
 
 namespace {
 
@@ -43,6 +44,37 @@ TEST_F(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
         EXPECT_EQ(Data.Read("save"), "old");
         EXPECT_EQ(FileCount(), 1);
     }
+}
+
+// Reading sees a write at once, and the disk gets it later, in the order of the writes.
+TEST_F(Files, TheWriterKeepsTheOrderAndOnlyTheLastWaitingWriteGivesWay) {
+    std::vector<std::string> created;
+    const FileFaults watch([&created](FileStep step, const std::string& path) {
+        if (step == FileStep::Create) created.push_back(path.substr(path.rfind('/') + 1));
+        return false;
+    });
+    std::vector<std::string> told;
+    const auto tell = [&told](std::string write) {
+        return [&told, write](bool written) { told.push_back(write + (written ? "" : " failed")); };
+    };
+
+    HeldSync held;
+    Data.Queue("a", "a1", tell("a1"));
+    ASSERT_TRUE(held.Reached(1));
+    for (const char* write : {"b1", "b2", "a2", "a3"})
+        Data.Queue(std::string(1, write[0]), write, tell(write));
+    EXPECT_EQ(Data.Read("a"), "a3");
+    EXPECT_EQ(Data.Read("b"), "b2");
+    EXPECT_FALSE(FileExists(Data.PathOf("b")));
+    Data.Writer().TellFinished();
+    EXPECT_TRUE(told.empty());
+
+    held.Release();
+    Data.Writer().Finish();
+    EXPECT_EQ(created, (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"a1", "b1", "b2", "a2", "a3"}));
+    EXPECT_EQ(ReadFile(Data.PathOf("a")), "a3");
+    EXPECT_EQ(ReadFile(Data.PathOf("b")), "b2");
 }
 
 TEST_F(Files, APipeOrAHugeFileIsNotRead) {
@@ -82,10 +114,12 @@ TEST_F(Files, SettingsLastOnceFlushedAndAFailedFlushIsRepeated) {
     settings.SetInt("locale", 30);
     {
         const FileFaults faults([](FileStep, const std::string&) { return true; });
-        EXPECT_FALSE(settings.Flush());
+        settings.Flush();
+        Data.Writer().Finish();
     }
     EXPECT_FALSE(Settings(Data).GetInt("locale"));
-    EXPECT_TRUE(settings.Flush());
+    settings.Flush();
+    Data.Writer().Finish();
     EXPECT_EQ(Settings(Data).GetInt("locale"), 30);
 }
 

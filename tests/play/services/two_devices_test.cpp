@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,12 +57,16 @@ protected:
         Options.Host.Offline = false;
         Options.Host.Network = NetworkReach::On;
         _current = -1;
-        switchTo(0, false);
 
-        for (int action = 0; action < actions && !HasFatalFailure(); ++action) {
-            act();
-            respond();
-            observe();
+        try {
+            switchTo(0, false);
+            for (int action = 0; action < actions && !HasFatalFailure(); ++action) {
+                act();
+                respond();
+                observe();
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
         }
         if (HasFailure()) ADD_FAILURE() << "seed " << seed << ":\n" << _log;
     }

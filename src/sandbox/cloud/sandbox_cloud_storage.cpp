@@ -88,7 +88,8 @@ CloudResult writeObject(const std::string& path, std::string_view bytes, const s
     if (found.Status != CloudStatus::Ok && found.Status != CloudStatus::NotFound) return found;
     if (found.Revision != expected)
         return {CloudStatus::Superseded, "The object has changed meanwhile.", {}, found.Revision};
-    if (!WriteFileAtomically(path, bytes, Writers::Several))
+    std::string error;  // the log is the frame's
+    if (!WriteFileAtomically(path, bytes, Writers::Several, error))
         return cloudFailure("The object cannot be written.");
     CloudResult written = lookUpObject(path);
     written.Value.clear();
@@ -111,15 +112,24 @@ void SandboxCloudStorage::GetBytes(std::string_view location, std::size_t maxSiz
 }
 
 // A write leaves with the call, as a request does, so that a game that quits or is put away at once still
-// leaves it in the cloud. Only its answer takes the usual while.
+// leaves it in the cloud; the server's disk is no business of the frame, so it is written on a thread of its
+// own, one write after the other. Its answer takes the usual while, long enough for the write, and waits for
+// it on a clock that runs faster than the disk.
 void SandboxCloudStorage::PutBytes(std::string_view location, std::string bytes, std::string_view expected,
                                    CloudCallback answered) {
-    const CloudResult refused = refusal(location);
-    CloudResult result = refused.Status != CloudStatus::Ok
-                             ? refused
-                             : writeObject(*PathOf(location), bytes, std::string(expected));
-    Server.Call(
-        [result = std::move(result), answered = std::move(answered)](bool /*reached*/) { answered(result); });
+    if (CloudResult refused = refusal(location); refused.Status != CloudStatus::Ok)
+        return Server.Call(
+            [refused, answered = std::move(answered)](bool /*reached*/) { answered(refused); });
+
+    const auto write = [path = *PathOf(location), bytes = std::move(bytes), expected = std::string(expected),
+                        previous = _lastWrite] {
+        if (previous.valid()) previous.wait();
+        return writeObject(path, bytes, expected);
+    };
+    _lastWrite = std::async(std::launch::async, write).share();
+    Server.Call([written = _lastWrite, answered = std::move(answered)](bool /*reached*/) {
+        answered(written.get());
+    });
 }
 
 std::optional<std::string> SandboxCloudStorage::PathOf(std::string_view location) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <future>
+
 #include "platform/services/cloud_services.h"
 #include "sandbox/support/connection.h"
 
 // Stands in for the cloud's storage with a local folder, which several devices may share. A call is judged
-// by who was signed in when it was made. A read touches the folder when it is answered, a write as it is
-// made.
+// by who was signed in when it was made. A read touches the folder when it is answered, a write as soon as
+// it is made.
 class SandboxCloudStorage : public CloudStorage {
 public:
     SandboxCloudStorage(const Surroundings& around, const CloudAuth& auth, std::string folder);
@@ -29,4 +31,5 @@ private:
 
     const CloudAuth& _auth;
     std::string _folder;
+    std::shared_future<CloudResult> _lastWrite;  // ended before this object is
 };

@@ -227,24 +227,29 @@ private:
                                              : false;
         note(fmt::format("is asked: here {:#x}, there {:#x}; takes {}", here, there,
                          takesCloud ? "cloud" : "local"));
-        if (isConflict) {
-            const Play taken = takesCloud ? there : here;
-            _live &= ~((here | there) & ~taken);
-            _mayReplaceCloud = !takesCloud;
-        }
-        if (takesCloud) {
-            phone().Shared = CloudBytes();
-            const bool isCutOff = pick(3) == 0;
+        // An offer that follows an ad may sweep the question away; the next check asks again.
+        const bool isCutOff = takesCloud && pick(3) == 0;
+        try {
+            const std::string taken = CloudBytes();
             if (isCutOff) {
                 note("goes offline as it takes it");
                 Network(false);
             }
-            TakeCloudCopy();
-            if (isCutOff || pick(3) == 0) switchTo(_current, pick(2) == 0);
-            if (isCutOff) Network(true);
-        } else {
-            Choose("Local");
+            if (takesCloud) {
+                TakeCloudCopy();
+                phone().Shared = taken;
+            } else {
+                Choose("Local");
+            }
+            if (isConflict) {
+                _live &= ~((here | there) & ~(takesCloud ? there : here));
+                _mayReplaceCloud = !takesCloud;
+            }
+        } catch (const DriverError& error) {
+            note(fmt::format("cannot answer: {}", error.what()));
         }
+        if (isCutOff || (takesCloud && pick(3) == 0)) switchTo(_current, pick(2) == 0);
+        if (isCutOff) Network(true);
     }
 
     // After every step: nothing saved is gone, and the cloud lost play only by the player's choice.

@@ -35,16 +35,17 @@ TEST_F(MouseTest, ItRunsFromTheSecondSlotOnAndIsCaughtOnce) {
 }
 
 // A press reaches the game some time after the frame that the player aimed at, and the mouse runs on
-// meanwhile. Each press is a short one: down in one frame, up in the next.
+// meanwhile. Each press is a short one: down in one frame and up in the next, or both between two frames.
 TEST_F(MouseTest, APressWhereTheRunningMouseWasDrawnCatchesIt) {
     Model().NumMaxActiveSlots = 2;
     struct Case {
         double Late;
         float Behind;  // of the picture's width, back from its middle
+        bool BetweenFrames;
         bool Catches;
     };
-    for (const auto& [late, behind, catches] :
-         {Case{0.2, 0, true}, Case{0.1, 0.4F, true}, Case{0.6, 0, false}}) {
+    for (const auto& [late, behind, betweenFrames, catches] :
+         {Case{0.2, 0, false, true}, Case{0.1, 0.4F, true, true}, Case{0.6, 0, false, false}}) {
         SCOPED_TRACE(testing::Message() << late << " s late, " << behind << " behind");
         ASSERT_TRUE(SeesSoon("Mouse/Picture", 40));
         // At full speed: over a twenty-fourth of its width a frame, so that it is off the place in time.
@@ -61,7 +62,13 @@ TEST_F(MouseTest, APressWhereTheRunningMouseWasDrawnCatchesIt) {
         const Vec2 aim = drawn.Centre() - Vec2{std::copysign(behind * drawn.Width(), step), 0};
 
         Wait(late);
-        Tap(aim);
+        if (betweenFrames) {
+            Engine().Handle({.What = HostEvent::Kind::TouchDown, .Position = aim});
+            Engine().Handle({.What = HostEvent::Kind::TouchUp, .Position = aim});
+            Frame();
+        } else {
+            Tap(aim);
+        }
         EXPECT_EQ(Sees("Mouse"), !catches);
         if (!catches) {
             EXPECT_TRUE(IsGoneSoon("Mouse", 10));

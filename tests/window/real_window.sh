@@ -1,10 +1,12 @@
 #!/bin/sh
 # Plays the real executable on a virtual X server with real mouse and key events: it starts, is resized, takes
 # the first tutorial steps, is heard, saves on SIGTERM, resumes, and quits through the back key. Its class is
-# the name of its desktop entry, which a desktop needs to group and label it.
+# the name of its desktop entry, which a desktop needs to group and label it. Then the bonus mouse runs
+# across a home of two pets, and a click on it where it was drawn catches it.
 #
 # Nothing here counts on the machine's speed. Each step waits for something that the game writes, and input
-# that may have come too early is repeated more slowly.
+# that may have come too early is repeated more slowly. Only the click on the mouse is timed, as a player's
+# would be, and a mouse that a slow look or frame let go is tried again.
 #
 # Usage: real_window.sh FOLDER_OF_THE_EXECUTABLES DESKTOP_ID
 set -eu
@@ -50,9 +52,9 @@ idle() { sleep "$pause"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; idle; }
 has_passed_step() { grep -qs "TutorialStepCompleted.*\"StepID\":$1}" "$data/analytics.jsonl"; }
 
-# centre_of NAME COMMANDS: where that object is after those commands, by a rehearsal with no window.
+# centre_of NAME COMMANDS [OPTIONS]: where that object is after those commands, by a rehearsal with no window.
 centre_of() {
-    printf "ready\nwait 1\n$2\nwait 1\nui\n" | "$bin/playtest" --size $size 2>"$work/rehearsal.log" |
+    printf "ready\nwait 1\n$2\nwait 1\nui\n" | "$bin/playtest" --size $size ${3-} 2>"$work/rehearsal.log" |
         grep -o "\"name\":\"$1\",\"rect\":\[[-0-9,]*" | tr '[' , |
         awk -F, '{ centre = int($3 + $5 / 2) " " int($4 + $6 / 2) } END { print centre; exit NR == 0 }' ||
         fail "the rehearsal did not find $1"
@@ -67,6 +69,46 @@ launch() {
     xdotool windowmove "$window" 0 0 windowsize "$window" ${size%x*} ${size#*x} windowfocus "$window"
 }
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# look: where the mouse's grey coat is in the window, as seen_count, seen_x, seen_y and seen_width, at the
+# moment seen_at. Fails when the window could not be read.
+look() {
+    seen_at=$(now_ms)
+    set -- $(xwd -silent -id "$window" | convert xwd:- -fill black +opaque '#c4bccb' -fill white -opaque '#c4bccb' \
+        -format '%[fx:floor(mean*w*h+0.5)] %@' info: 2>/dev/null | tr 'x+' '  ')
+    [ $# -eq 5 ] || return 1
+    seen_count=$1 seen_width=$2 seen_x=$(($4 + $2 / 2)) seen_y=$(($5 + $3 / 2))
+}
+
+is_mouse_seen() { look && [ "$seen_count" -gt 0 ]; }
+close_greeting() { click $greeting; }
+
+# A player sees the mouse running, and the press comes down this long after that frame was shown.
+LATE_MS=200
+
+# Waits until the mouse runs fast, over 220 pixels a second, in the middle of the window, and clicks on the
+# hind end of its coat where it was seen, that late. True when it is gone a moment later.
+click_running_mouse() {
+    look || fail 'cannot read the window'
+    [ "$seen_count" -gt 300 ] || return 1
+    first_x=$seen_x first_at=$seen_at
+    look || fail 'cannot read the window'
+    [ "$seen_count" -gt 300 ] && [ "$seen_at" -gt "$first_at" ] || return 1
+    speed=$(((seen_x - first_x) * 1000 / (seen_at - first_at)))
+    [ "${speed#-}" -gt 220 ] && [ "$seen_x" -gt 200 ] && [ "$seen_x" -lt 600 ] || return 1
+    behind=$((seen_width / 2))
+    [ "$speed" -gt 0 ] || behind=$((-behind))
+    wait_ms=$((LATE_MS - ($(now_ms) - seen_at)))
+    [ "$wait_ms" -gt 0 ] || return 1
+    sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
+    xdotool mousemove --window "$window" $((seen_x - behind)) "$seen_y" click 1
+    clicks=$((clicks + 1))
+    sleep 0.4
+    look || fail 'cannot read the window'
+    [ "$seen_count" -eq 0 ]
+}
+
 expect_clean_exit() {
     wait "$game" || fail "the game ended with status $?"
     game=
@@ -78,6 +120,15 @@ slot=$(centre_of Slot_0 'back')
 animal=$(centre_of Animal_0 'back\nwait 1\ntap Slot_0')
 leave=$(centre_of Submit 'back\nwait 1\nback')
 backdrop='2 2'
+
+# A home past the tutorial with two pets, where the mouse runs.
+mice=$work/mice
+printf '{"IsFirstRun":false,"IsTutorialPassed":true,"NumMaxActiveSlots":2,"Slots":[%s,%s]}' \
+    '{"NumUnits":1,"IsActive":true,"AnimalId":0}' '{"NumUnits":1,"IsActive":true,"AnimalId":1}' >"$work/mice.json"
+printf 'ready\nquit\n' | "$bin/playtest" --data-dir "$mice" --from-json "$work/mice.json" >/dev/null 2>&1 ||
+    fail 'cannot make the home of two pets'
+cp -r "$mice" "$work/mice_rehearsal"
+greeting=$(centre_of Close 'wait 0' "--offline --data-dir $work/mice_rehearsal")
 
 # Each of these starts from whatever an attempt that was too quick has left on the screen.
 invite_pet() { click $close; click $slot; click $animal; }
@@ -113,3 +164,17 @@ expect_clean_exit second
 printf 'ready\nstate\n' | "$bin/playtest" --data-dir "$data" 2>"$work/reading.log" |
     grep -Eq '"Slots":\[\{"SoftValue":\{[^}]*\},"NumUnits":[0-9]+,"IsActive":true' ||
     fail 'the pet did not outlast the restart'
+
+# Offline, so that no offer covers the room. The mouse runs within half a minute of the greeting.
+data=$mice
+launch mice 'Game saved' --offline
+insist close_greeting is_mouse_seen
+clicks=0
+deadline=$(($(date +%s) + 150))
+until click_running_mouse; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$clicks clicks on the running mouse did not catch it"
+    has_ended && fail 'the game ended'
+    sleep 0.05
+done
+kill -TERM "$game"
+expect_clean_exit mice

@@ -38,7 +38,7 @@ GameObject& addCritter(GameObject& parent, MouseView::Critter& critter, std::str
     critter.Body = &body.Add<Collider>(Collider::Shape::Round);
     critter.Motion = &body.Add<Animator>();
     AddImage(body, {{10, -56}, {190, 50}}, "glow", Palette::INK.WithAlpha(0.5F)).KeepsProportions = false;
-    makeScurry(AddImage(body, {}, picture).Object(), stride);
+    makeScurry(AddImage(body, {{}, {}, "Picture"}, picture).Object(), stride);
     return body;
 }
 

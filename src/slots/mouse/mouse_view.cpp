@@ -1,5 +1,7 @@
 #include "slots/mouse/mouse_view.h"
 
+#include <algorithm>
+
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "engine/chance.h"
@@ -21,14 +23,27 @@ MouseView::MouseView()
                  .SlotsNeeded = 3,
                  .NeedsAd = true} {}
 
+void MouseView::Trail::Add(Sighting sighting) {
+    Sightings[Next] = sighting;
+    Next = (Next + 1) % Sightings.size();
+    Count = std::min(Count + 1, Sightings.size());
+}
+
 void MouseView::OnStart() {
     stop(Mouse);
     stop(QuickMouse);
 }
 
 void MouseView::OnUpdate(float deltaTime) {
+    _clock += deltaTime;
     update(Mouse, deltaTime);
     update(QuickMouse, deltaTime);
+}
+
+// The places on the trail were measured on the old screen.
+void MouseView::OnScreenResized() {
+    Mouse.Trail.Clear();
+    QuickMouse.Trail.Clear();
 }
 
 void MouseView::update(Critter& critter, float deltaTime) const {
@@ -39,9 +54,29 @@ void MouseView::update(Critter& critter, float deltaTime) const {
         if (mayStart(critter)) start(critter);
     } else if (critter.Motion->NormalizedTime() > 1) {
         stop(critter);
-    } else if (Input::Get().PrimaryHeld() && !isRoomCovered() && critter.Body->IsUnderPointer()) {
-        onCaught(critter);
+    } else {
+        // Its motion has not moved it yet in this frame, so this is where the player sees it.
+        critter.Trail.Add({_clock, critter.Body->Object().ScreenPosition()});
+        if (Input::Get().PrimaryHeld() && !isRoomCovered() && isUnderPress(critter)) onCaught(critter);
     }
+}
+
+// Whether the press is on the mouse, now or where it was drawn within the grace, and on nothing in front of
+// it there. The body is put back in each of those places for the camera to look.
+bool MouseView::isUnderPress(const Critter& critter) const {
+    if (critter.Body->IsUnderPointer()) return true;
+    GameObject& body = critter.Body->Object();
+    const Vec2 position = body.Position;
+    const Trail& trail = critter.Trail;
+    bool isUnder = false;
+    for (std::size_t i = 0; i < trail.Count && !isUnder; ++i) {
+        const Sighting& seen = trail.Sightings[i];
+        if (_clock - seen.Time > GRACE_SECONDS) continue;
+        body.Position = body.PositionFor(seen.Place) - body.Pose.Offset;
+        isUnder = critter.Body->IsUnderPointer();
+        body.Position = position;
+    }
+    return isUnder;
 }
 
 void MouseView::onCaught(Critter& critter) const {
@@ -64,11 +99,13 @@ bool MouseView::isRoomCovered() {
 }
 
 void MouseView::start(Critter& critter) {
+    critter.Trail.Clear();
     critter.Body->Object().SetActive(true);
     critter.Motion->Play(critter.Runs[RandomInt(0, static_cast<int>(critter.Runs.size()))]);
 }
 
 void MouseView::stop(Critter& critter) {
+    critter.Trail.Clear();
     critter.Body->Object().SetActive(false);
     critter.TimeLeft = RandomFloat(critter.MinTime, critter.MaxTime);
 }

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
@@ -30,6 +32,48 @@ TEST_F(MouseTest, ItRunsFromTheSecondSlotOnAndIsCaughtOnce) {
     EXPECT_FALSE(Sees("Mouse"));
     EXPECT_GE(Model().SoftCurrency(), 10);
     EXPECT_LT(Model().SoftCurrency(), 80);
+}
+
+// A press reaches the game some time after the frame that the player aimed at, and the mouse runs on
+// meanwhile. Each press is a short one: down in one frame and up in the next, or both between two frames.
+TEST_F(MouseTest, APressWhereTheRunningMouseWasDrawnCatchesIt) {
+    Model().NumMaxActiveSlots = 2;
+    struct Case {
+        double Late;
+        float Behind;  // of the picture's width, back from its middle
+        bool BetweenFrames;
+        bool Catches;
+    };
+    for (const auto& [late, behind, betweenFrames, catches] :
+         {Case{0.2, 0, false, true}, Case{0.1, 0.4F, true, true}, Case{0.6, 0, false, false}}) {
+        SCOPED_TRACE(testing::Message() << late << " s late, " << behind << " behind");
+        ASSERT_TRUE(SeesSoon("Mouse/Picture", 40));
+        // At full speed: over a twenty-fourth of its width a frame, so that it is off the place in time.
+        Rect body = Find("Mouse")->Area;
+        float step = 0;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const Rect next = Find("Mouse")->Area;
+                step = next.Centre().X - std::exchange(body, next).Centre().X;
+                return std::abs(step) > body.Width() / 24 && next.Min.X > 0 && next.Max.X < 1280;
+            },
+            4));
+        const Rect drawn = Find("Mouse/Picture")->Area;
+        const Vec2 aim = drawn.Centre() - Vec2{std::copysign(behind * drawn.Width(), step), 0};
+
+        Wait(late);
+        if (betweenFrames) {
+            Engine().Handle({.What = HostEvent::Kind::TouchDown, .Position = aim});
+            Engine().Handle({.What = HostEvent::Kind::TouchUp, .Position = aim});
+            Frame();
+        } else {
+            Tap(aim);
+        }
+        EXPECT_EQ(Sees("Mouse"), !catches);
+        if (!catches) {
+            EXPECT_TRUE(IsGoneSoon("Mouse", 10));
+        }
+    }
 }
 
 TEST_F(MouseTest, TheQuickOneNeedsAnAdAndPaysOnlyWhenItIsWatched) {

@@ -88,6 +88,7 @@ TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheLastSaveOrTheNewOneAndNoGrowing
         ASSERT_THAT(model.GachaPackages, testing::AnyOf(finished, finished + 1));
     }
     EXPECT_THAT(Heard, testing::IsEmpty());
+    Writer().Finish();  // or the load's own backup may be caught halfway
     EXPECT_LE(CountFiles(), files + 1);
 }
 

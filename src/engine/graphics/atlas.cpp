@@ -7,12 +7,18 @@
 
 namespace {
 
-// What is on the screen together should share a page, or each change of page costs a draw call.
-constexpr int PAGE_SIDE = 4096;
-constexpr std::int64_t PAGE_BUDGET = 3;
+// What is on the screen together should share a page, or each change of page costs a draw call; pages of
+// this side are small enough that giving one up takes little that a screen still wants.
+constexpr int PAGE_SIDE = 2048;
+constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
-// A large screen needs more texels for the same pictures: room for this many screens' worth of them.
-constexpr std::int64_t SCREENS_IN_BUDGET = 8;
+// The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
+// so many screens' worth of texels, since a large screen takes more texels for the same pictures.
+constexpr std::int64_t LEAST_PAGES = 5;
+constexpr std::int64_t SCREENS_IN_BUDGET = 4;
+
+// A page shown in this frame or the one before is kept, even past the budget.
+constexpr std::int64_t FRAMES_KEPT = 2;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -22,8 +28,14 @@ Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     return {uv(x + 1, y + 1), uv(x + bordered.Width - 1, y + bordered.Height - 1)};
 }
 
+// Pixels that fit into a page with their border go into one, where a page of the same size can take their
+// place later; only larger ones get a texture of their own size.
 bool hasOwnTexture(PixelSize size) {
-    return std::max(size.Width, size.Height) > PAGE_SIDE / 2;
+    return std::max(size.Width, size.Height) > PAGE_SIDE - 2;
+}
+
+std::int64_t texelsOf(PixelSize size) {
+    return std::int64_t{std::max(size.Width, 1)} * std::max(size.Height, 1);
 }
 
 }  // namespace
@@ -31,6 +43,7 @@ bool hasOwnTexture(PixelSize size) {
 Atlas::~Atlas() {
     clear();
     releaseRetired();
+    for (const TextureId texture : _spare) _renderer.DestroyTexture(texture);
 }
 
 Region Atlas::Add(const Bitmap& pixels) {
@@ -51,33 +64,68 @@ Bitmap Atlas::Prepared(const Bitmap& pixels) {
 
 Atlas::Space Atlas::Reserve(PixelSize size) {
     if (hasOwnTexture(size)) {
-        const TextureId own = createTexture(size);
-        _texelsTaken += std::int64_t{size.Width} * size.Height;
-        return {own, 0, 0, {own, {{0, 0}, {1, 1}}}};
+        const TextureId own = takePage(size, true);
+        Page& page = pageOf(own);
+        page.Taken = texelsOf(size);
+        _texelsTaken += page.Taken;
+        return {own, 0, 0, {own, {{0, 0}, {1, 1}}, page.Life}};
     }
 
     const PixelSize space = bordered(size);
-    _texelsTaken += std::int64_t{space.Width} * space.Height;
     Shelf& shelf = shelfFor(space);
+    Page& page = pageOf(shelf.Texture);
+    page.LastShown = _frame;
+    page.Taken += texelsOf(space);
+    _texelsTaken += texelsOf(space);
     const int left = shelf.Used;
     shelf.Used += space.Width;
     return {shelf.Texture,
             left,
             shelf.Top,
-            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE})}};
+            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
 }
 
 void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
+    if (!Holds(space.Pixels)) return;
     _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
 }
 
+const Atlas::Page* Atlas::findPage(TextureId texture) const {
+    if (texture <= 0 || static_cast<std::size_t>(texture) >= _byTexture.size()) return nullptr;
+    const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+    return page.Life == 0 ? nullptr : &page;
+}
+
+Atlas::Page& Atlas::pageOf(TextureId texture) {
+    const auto index = static_cast<std::size_t>(texture);
+    if (index >= _byTexture.size()) _byTexture.resize(index + 1);
+    return _byTexture[index];
+}
+
+bool Atlas::Holds(const Region& pixels) const {
+    const Page* page = findPage(pixels.Texture);
+    return page != nullptr && page->Life == pixels.Life;
+}
+
+bool Atlas::IsCurrent(const Region& pixels) const {
+    const Page* page = findPage(pixels.Texture);
+    return page != nullptr && page->Life == pixels.Life && page->IsCurrent;
+}
+
+void Atlas::Shown(TextureId texture) {
+    if (const Page* page = findPage(texture)) pageOf(texture).LastShown = std::max(page->LastShown, _frame);
+}
+
 void Atlas::Settle() {
-    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texels, 1);
+    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texelsTaken, 1);
     releaseRetired();
 }
 
 void Atlas::releaseRetired() {
-    for (const TextureId texture : _retired) _renderer.DestroyTexture(texture);
+    for (const TextureId texture : _retired) {
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+    }
     _retired.clear();
 }
 
@@ -85,32 +133,26 @@ bool Atlas::HasRoomFor(PixelSize size) const {
     if (_texelsOfOneFrame == 0) return false;
     // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
     const PixelSize space = bordered(size);
-    const std::int64_t texels = std::int64_t{space.Width} * space.Height;
     if (!hasOwnTexture(size) && hasShelfFor(space))
-        return _texelsTaken + texels + _texelsOfOneFrame <= budget();
-    const std::int64_t more =
-        hasOwnTexture(size) ? std::int64_t{size.Width} * size.Height : PAGE_SIDE * PAGE_SIDE;
-    return _texels + more + _texelsOfOneFrame <= budget();
+        return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(size) : PAGE_TEXELS;
+    return _texels + more + _texelsOfOneFrame <= Budget();
 }
 
 Region Atlas::White() {
-    if (!_white) _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+    if (!_white || !IsCurrent(*_white)) _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
     return *_white;
 }
 
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
-    _isStretching = isResizing && !_textures.empty();
+    ++_frame;
+    _isStretching = isResizing && !_pages.empty();
     if (_isStretching) return;
-
-    // Pixels come over several frames, so the budget holds only once the screen has had all of its own.
-    const bool isOverBudget = _texelsOfOneFrame > 0 && _texels > budget();
-    if (std::exchange(_screen, screen) != screen || isOverBudget) clear();
+    if (std::exchange(_screen, screen) != screen) clear();
 }
 
-// The second term keeps a screen that needs more than the budget from starting afresh every frame.
-std::int64_t Atlas::budget() const {
-    const std::int64_t screen = std::int64_t{_screen.Width} * _screen.Height;
-    return std::max({PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, SCREENS_IN_BUDGET * screen, 2 * _texelsOfOneFrame});
+std::int64_t Atlas::Budget() const {
+    return std::max(LEAST_PAGES * PAGE_TEXELS, SCREENS_IN_BUDGET * texelsOf(_screen));
 }
 
 // Every region has a border of one pixel, so that filtering never reaches its neighbours.
@@ -128,8 +170,12 @@ std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
     return std::nullopt;
 }
 
-int Atlas::nextShelfTop() const {
-    return _shelves.empty() ? PAGE_SIDE : _shelves.back().Top + _shelves.back().Height;
+std::optional<TextureId> Atlas::pageWithRoomFor(int height) const {
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (!page.IsOwn && page.NextShelfTop + height <= PAGE_SIDE) return texture;
+    }
+    return std::nullopt;
 }
 
 int Atlas::shelfHeight(PixelSize size) {
@@ -137,27 +183,85 @@ int Atlas::shelfHeight(PixelSize size) {
 }
 
 bool Atlas::hasShelfFor(PixelSize size) const {
-    return snugShelf(size) || nextShelfTop() + shelfHeight(size) <= PAGE_SIDE;
+    return snugShelf(size) || pageWithRoomFor(shelfHeight(size));
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     if (const auto snug = snugShelf(size)) return _shelves[*snug];
     const int height = shelfHeight(size);
-    const int top = nextShelfTop();
-    if (top + height <= PAGE_SIDE)
-        return _shelves.emplace_back(Shelf{_shelves.back().Texture, top, height, 0});
-    return _shelves.emplace_back(Shelf{createTexture({PAGE_SIDE, PAGE_SIDE}), 0, height, 0});
+    const TextureId texture = pageWithRoomFor(height).value_or(0);
+    const TextureId into = texture != 0 ? texture : takePage({PAGE_SIDE, PAGE_SIDE}, false);
+    Page& page = pageOf(into);
+    const int top = std::exchange(page.NextShelfTop, page.NextShelfTop + height);
+    return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
 
-TextureId Atlas::createTexture(PixelSize size) {
-    _texels += std::int64_t{size.Width} * size.Height;
-    return _textures.emplace_back(_renderer.CreateTexture(size));
+// A spare page of that size if there is one, else a new one while the budget has room, else the page shown
+// least lately, given up; and when every page is on the screen, a new one past the budget.
+TextureId Atlas::takePage(PixelSize size, bool isOwn) {
+    for (;;) {
+        if (const auto spare =
+                std::ranges::find_if(_spare, [&](TextureId texture) { return pageOf(texture).Size == size; });
+            spare != _spare.end()) {
+            const TextureId texture = *spare;
+            _spare.erase(spare);
+            pageOf(texture) = {size, ++_lastLife, true, isOwn, _frame};
+            _pages.push_back(texture);
+            return texture;
+        }
+        if (_texels + texelsOf(size) <= Budget()) break;
+        // A texture is freed only when no page of the size wanted can go.
+        if (const auto same = leastLatelyShown(size)) {
+            giveUp(*same);
+        } else if (!_spare.empty()) {
+            _texels -= texelsOf(pageOf(_spare.front()).Size);
+            pageOf(_spare.front()) = {};
+            _renderer.DestroyTexture(_spare.front());
+            _spare.erase(_spare.begin());
+        } else if (const auto oldest = leastLatelyShown(std::nullopt)) {
+            giveUp(*oldest);
+        } else {
+            break;
+        }
+    }
+    const TextureId texture = _renderer.CreateTexture(size);
+    pageOf(texture) = {size, ++_lastLife, true, isOwn, _frame};
+    _texels += texelsOf(size);
+    _pages.push_back(texture);
+    return texture;
+}
+
+std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size) const {
+    std::optional<TextureId> oldest;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (page.LastShown > _frame - FRAMES_KEPT || (size && page.Size != *size)) continue;
+        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
+            oldest = texture;
+    }
+    return oldest;
+}
+
+// Its regions are gone, and its texture waits in the spares for pixels of its size.
+void Atlas::giveUp(TextureId texture) {
+    Page& page = pageOf(texture);
+    _texelsTaken -= page.Taken;
+    std::erase_if(_shelves, [texture](const Shelf& shelf) { return shelf.Texture == texture; });
+    std::erase(_pages, texture);
+    if (_white && _white->Texture == texture) _white.reset();
+    page = {.Size = page.Size};
+    _spare.push_back(texture);
 }
 
 void Atlas::clear() {
     releaseRetired();
-    _retired = std::move(_textures);
-    _textures.clear();
+    for (const TextureId texture : _pages) pageOf(texture).IsCurrent = false;
+    for (const TextureId texture : _spare) {
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+    }
+    _retired = std::exchange(_pages, {});
+    _spare.clear();
     _shelves.clear();
     _white.reset();
     _texels = _texelsTaken = _texelsOfOneFrame = 0;

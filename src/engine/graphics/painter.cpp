@@ -28,6 +28,7 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
         std::max(LEAST_UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
+    for (const DrawBatch& batch : _batches) engine.Atlas().Shown(batch.Texture);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 

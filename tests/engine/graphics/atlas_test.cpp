@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "engine/graphics/pictures.h"
 #include "engine/pixels.h"
 #include "engine/widgets/image.h"
@@ -168,4 +170,38 @@ TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
         for (const Region& pixels : shown) atlas.Shown(pixels.Texture);
     }
     EXPECT_TRUE(std::ranges::all_of(shown, [&](const Region& pixels) { return atlas.IsCurrent(pixels); }));
+}
+
+// A long play shows many screens in turn, each with pictures of its own: the atlas keeps to its budget,
+// never starts afresh, and a screen shown again finds its pixels anew.
+TEST_F(Packing, ManyScreensInTurnKeepToTheBudget) {
+    constexpr int SCREENS = 30;
+    std::vector<GameObject*> screens;
+    for (int i = 0; i < SCREENS; ++i) {
+        GameObject& screen = Canvas().AddChild();
+        screen.SetActive(false);
+        for (int j = 0; j < 3; ++j) {
+            const std::string name = fmt::format("sheet{}_{}", i, j);
+            Engine.Pictures().Define(name,
+                                     fmt::format(R"(<svg width="10" height="10" viewBox="0 0 10 10">)"
+                                                 R"(<rect width="10" height="10" fill="#{:02x}0000"/></svg>)",
+                                                 i * 8 + j));
+            screen.AddChild().Sized(1800, 1800).At(-300 + 300 * j, 0).Add<Image>(name);
+        }
+        screen.AddChild().Sized(400, 100).Add<Text>(TextStyle{.Size = 60}, fmt::format("{}", i));
+        screens.push_back(&screen);
+    }
+    Engine.BuildDrawList();
+    const int generation = Engine.Atlas().Generation();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GameObject* screen : screens) {
+            screen->SetActive(true);
+            for (int frame = 0; frame < 1000 && !(Engine.BuildDrawList(), Engine.IsDrawnWhole()); ++frame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(Engine.IsDrawnWhole());
+            ASSERT_LE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+            screen->SetActive(false);
+        }
+    }
+    EXPECT_EQ(Engine.Atlas().Generation(), generation);
 }

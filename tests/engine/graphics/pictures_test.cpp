@@ -233,6 +233,8 @@ TEST_F(HeldPictures, APictureAFrameNeedsDoesNotWaitBehindOneDrawnAhead) {
     Workers.RasterAhead(Held, 1, false);
     Rasterizer.WaitUntilHolding();
     Workers.RasterAhead(Small, 1, false);
+    // The idle worker, woken for it, goes back to sleep before a frame needs it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(ComesSoon(Small));
 }
 

@@ -14,7 +14,7 @@ constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
 // The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
 // so many screens' worth of texels, since a large screen takes more texels for the same pictures.
-constexpr std::int64_t LEAST_PAGES = 5;
+constexpr std::int64_t LEAST_PAGES = 4;
 constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
 // A page shown in this frame or the one before is kept, even past the budget.
@@ -90,6 +90,10 @@ void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int r
     _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
 }
 
+const Atlas::Page& Atlas::pageOf(TextureId texture) const {
+    return _byTexture[static_cast<std::size_t>(texture)];
+}
+
 const Atlas::Page* Atlas::findPage(TextureId texture) const {
     if (texture <= 0 || static_cast<std::size_t>(texture) >= _byTexture.size()) return nullptr;
     const Page& page = _byTexture[static_cast<std::size_t>(texture)];
@@ -112,13 +116,38 @@ bool Atlas::IsCurrent(const Region& pixels) const {
     return page != nullptr && page->Life == pixels.Life && page->IsCurrent;
 }
 
-void Atlas::Shown(TextureId texture) {
-    if (const Page* page = findPage(texture)) pageOf(texture).LastShown = std::max(page->LastShown, _frame);
+void Atlas::Shown(TextureId texture, float share) {
+    if (findPage(texture) == nullptr) return;
+    Page& page = pageOf(texture);
+    page.LastShown = _frame;
+    if (std::exchange(page.ShownIn, _frame) != _frame) page.ShareShown = 0;
+    page.ShareShown += share;
 }
 
 void Atlas::Settle() {
     if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texelsTaken, 1);
     releaseRetired();
+    if (_texels + PAGE_TEXELS > Budget()) drainOne();
+}
+
+// At the budget with every page on the screen, the pages are full of what no frame shows any more beside
+// a little that one does. The page that shows least of itself stops taking pixels, and what it shows asks
+// for its pixels anew, into the others, showing the old ones meanwhile; once nothing shows it, it can go.
+void Atlas::drainOne() {
+    constexpr float MOSTLY_UNSEEN = 0.5F;
+    if (leastLatelyShown(std::nullopt)) return;
+    std::optional<TextureId> drained;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (!page.IsCurrent) return;  // one is draining already
+        if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN) continue;
+        if (!drained || page.ShareShown < _byTexture[static_cast<std::size_t>(*drained)].ShareShown)
+            drained = texture;
+    }
+    if (!drained) return;
+    pageOf(*drained).IsCurrent = false;
+    std::erase_if(_shelves, [texture = *drained](const Shelf& shelf) { return shelf.Texture == texture; });
+    if (_white && _white->Texture == *drained) _white.reset();
 }
 
 void Atlas::releaseRetired() {
@@ -137,6 +166,16 @@ bool Atlas::HasRoomFor(PixelSize size) const {
         return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
     const std::int64_t more = hasOwnTexture(size) ? texelsOf(size) : PAGE_TEXELS;
     return _texels + more + _texelsOfOneFrame <= Budget();
+}
+
+bool Atlas::ShouldWaitToReserve(PixelSize size) {
+    const bool needsPage = hasOwnTexture(size) || !hasShelfFor(bordered(size));
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(size) : PAGE_TEXELS;
+    if (!needsPage || _texels + more <= Budget() || leastLatelyShown(std::nullopt) || !_spare.empty())
+        return false;
+    if (_waitedIn == _frame - 1) return false;
+    _waitedIn = _frame;
+    return true;
 }
 
 Region Atlas::White() {
@@ -165,17 +204,30 @@ std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         const Shelf& shelf = _shelves[i];
         const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= PAGE_SIDE) return i;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE && takes(shelf.Texture, size)) return i;
     }
     return std::nullopt;
 }
 
-std::optional<TextureId> Atlas::pageWithRoomFor(int height) const {
+std::optional<TextureId> Atlas::pageWithRoomFor(PixelSize size) const {
     for (const TextureId texture : _pages) {
-        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
-        if (!page.IsOwn && page.NextShelfTop + height <= PAGE_SIDE) return texture;
+        if (takes(texture, size) && pageOf(texture).NextShelfTop + shelfHeight(size) <= PAGE_SIDE)
+            return texture;
     }
     return std::nullopt;
+}
+
+// New pixels go with what is on the screen now, so that a page gone out of sight stays so and can go.
+// Glyphs and small pictures come and go all the time, in counters and labels, and keep pages of their own,
+// so that they do not keep the pages of a screen long closed in sight.
+bool Atlas::takes(TextureId texture, PixelSize size) const {
+    const Page& page = pageOf(texture);
+    return !page.IsOwn && page.IsCurrent && page.IsForSmall == isSmall(size) && page.LastShown >= _frame - 1;
+}
+
+bool Atlas::isSmall(PixelSize size) {
+    constexpr int SMALL_SIDE = 136;
+    return std::max(size.Width, size.Height) <= SMALL_SIDE;
 }
 
 int Atlas::shelfHeight(PixelSize size) {
@@ -183,15 +235,16 @@ int Atlas::shelfHeight(PixelSize size) {
 }
 
 bool Atlas::hasShelfFor(PixelSize size) const {
-    return snugShelf(size) || pageWithRoomFor(shelfHeight(size));
+    return snugShelf(size) || pageWithRoomFor(size);
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     if (const auto snug = snugShelf(size)) return _shelves[*snug];
     const int height = shelfHeight(size);
-    const TextureId texture = pageWithRoomFor(height).value_or(0);
+    const TextureId texture = pageWithRoomFor(size).value_or(0);
     const TextureId into = texture != 0 ? texture : takePage({PAGE_SIDE, PAGE_SIDE}, false);
     Page& page = pageOf(into);
+    if (texture == 0) page.IsForSmall = isSmall(size);
     const int top = std::exchange(page.NextShelfTop, page.NextShelfTop + height);
     return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
@@ -205,7 +258,8 @@ TextureId Atlas::takePage(PixelSize size, bool isOwn) {
             spare != _spare.end()) {
             const TextureId texture = *spare;
             _spare.erase(spare);
-            pageOf(texture) = {size, ++_lastLife, true, isOwn, _frame};
+            pageOf(texture) = {
+                .Size = size, .Life = ++_lastLife, .IsCurrent = true, .IsOwn = isOwn, .LastShown = _frame};
             _pages.push_back(texture);
             return texture;
         }
@@ -225,7 +279,8 @@ TextureId Atlas::takePage(PixelSize size, bool isOwn) {
         }
     }
     const TextureId texture = _renderer.CreateTexture(size);
-    pageOf(texture) = {size, ++_lastLife, true, isOwn, _frame};
+    pageOf(texture) = {
+        .Size = size, .Life = ++_lastLife, .IsCurrent = true, .IsOwn = isOwn, .LastShown = _frame};
     _texels += texelsOf(size);
     _pages.push_back(texture);
     return texture;

@@ -47,8 +47,9 @@ public:
     bool Holds(const Region& pixels) const;
     bool IsCurrent(const Region& pixels) const;
 
-    // A frame drew from the texture: its page is among the last to go.
-    void Shown(TextureId texture);
+    // A frame drew that share of the texture's texels from it (counting each time): its page is among the
+    // last to go.
+    void Shown(TextureId texture, float share);
 
     // Everything on the screen has its own pixels: those of the generation before can go, and the first
     // time, what one screen takes is known.
@@ -57,6 +58,10 @@ public:
     // Whether pixels of that size fit into the pages there, or into a new one, and leave room within the
     // budget for a screen's worth, with no page given up for them.
     bool HasRoomFor(PixelSize size) const;
+
+    // Whether pixels of that size would take a page past the budget now, while after this frame the pages of
+    // what the frame before showed and this one no longer does may go. It says so for one frame at a time.
+    bool ShouldWaitToReserve(PixelSize size);
 
     // For plain rectangles.
     Region White();
@@ -88,7 +93,10 @@ private:
         int Life = 0;
         bool IsCurrent = false;
         bool IsOwn = false;
+        bool IsForSmall = false;
         std::int64_t LastShown = 0;
+        std::int64_t ShownIn = 0;  // the frame of `ShareShown`
+        float ShareShown = 0;
         std::int64_t Taken = 0;  // of its texels, by regions
         int NextShelfTop = 0;
     };
@@ -96,10 +104,14 @@ private:
     static PixelSize bordered(PixelSize size);
     static int shelfHeight(PixelSize size);
     std::optional<std::size_t> snugShelf(PixelSize size) const;
-    std::optional<TextureId> pageWithRoomFor(int shelfHeight) const;
+    std::optional<TextureId> pageWithRoomFor(PixelSize size) const;
     bool hasShelfFor(PixelSize size) const;
+    bool takes(TextureId texture, PixelSize size) const;
+    static bool isSmall(PixelSize size);
+    void drainOne();
     Shelf& shelfFor(PixelSize size);
     Page& pageOf(TextureId texture);
+    const Page& pageOf(TextureId texture) const;
     const Page* findPage(TextureId texture) const;
     TextureId takePage(PixelSize size, bool isOwn);
     std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size) const;
@@ -119,6 +131,7 @@ private:
     int _generation = 1;
     int _lastLife = 0;
     std::int64_t _frame = 0;
+    std::int64_t _waitedIn = -1;
     std::int64_t _texels = 0;       // of the pages, spare ones too
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
@@ -28,7 +29,15 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
         std::max(LEAST_UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
-    for (const DrawBatch& batch : _batches) engine.Atlas().Shown(batch.Texture);
+    for (const DrawBatch& batch : _batches) {
+        float share = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(batch.QuadCount); ++i) {
+            const Quad& quad = _quads[static_cast<std::size_t>(batch.FirstQuad) + i];
+            const Vec2 across = quad.Corners[2].Uv - quad.Corners[0].Uv;
+            share += std::abs(across.X * across.Y);
+        }
+        engine.Atlas().Shown(batch.Texture, share);
+    }
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 

@@ -262,6 +262,11 @@ void Pictures::Upload(double seconds) {
                 next = _requests.erase(next);
                 continue;
             }
+            // A screen that has just closed still holds its pages for this frame.
+            if ((*next)->RowsUploaded < 0 && _atlas.ShouldWaitToReserve((*next)->RasterSize)) {
+                ++next;
+                continue;
+            }
             uploaded = true;
             if (!uploadSlice(**next)) continue;
             const std::shared_ptr<Request> done = *next;

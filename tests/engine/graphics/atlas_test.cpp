@@ -108,7 +108,7 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
 TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
     Canvas().AddChild().Sized(50, 50).Add<Image>("", RED);
     Engine.BuildDrawList();  // a screen of one page
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 5; ++i)
         Engine.Atlas().Add(Bitmap(2000, 1000));  // the budget's pages, but half of one
 
     EXPECT_TRUE(Engine.Atlas().HasRoomFor({100, 100}));
@@ -144,11 +144,12 @@ TEST(Pages, AreGivenToNewPixelsOnceNothingHasShownThemLately) {
     atlas.BeginFrame({1920, 1080});
     const Region shown = atlas.Add(Bitmap(100, 100));
     std::vector<Region> all;
-    for (int frame = 0; frame < 100; ++frame) {
+    const PixelSize sizes[] = {{900, 700}, {1500, 900}, {300, 40}};
+    for (int frame = 0; frame < 200; ++frame) {
         atlas.BeginFrame({1920, 1080});
-        atlas.Shown(shown.Texture);
-        for (const PixelSize size : {PixelSize{900, 700}, {1500, 900}, {300, 40}})
-            all.push_back(atlas.Add(Bitmap(size.Width, size.Height)));
+        atlas.Shown(shown.Texture, 0.01F);
+        const PixelSize size = sizes[frame % 3];
+        all.push_back(atlas.Add(Bitmap(size.Width, size.Height)));
         ASSERT_LE(atlas.Texels(), atlas.Budget()) << frame;
     }
     EXPECT_TRUE(atlas.IsCurrent(shown));
@@ -167,9 +168,30 @@ TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
     while (atlas.Texels() <= 2 * atlas.Budget()) {
         shown.push_back(atlas.Add(Bitmap(1200, 1200)));
         atlas.BeginFrame({1024, 576});
-        for (const Region& pixels : shown) atlas.Shown(pixels.Texture);
+        for (const Region& pixels : shown) atlas.Shown(pixels.Texture, 0.1F);
     }
     EXPECT_TRUE(std::ranges::all_of(shown, [&](const Region& pixels) { return atlas.IsCurrent(pixels); }));
+}
+
+// At the budget, with every page on the screen, the page that shows least of itself takes no more pixels,
+// and what is shown of it asks for its pixels anew while the old ones stand in; then it can go.
+TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1024, 576});
+    std::vector<Region> pixels;
+    while (atlas.Texels() < atlas.Budget()) pixels.push_back(atlas.Add(Bitmap(1000, 1000)));
+    const Region& little = pixels.front();
+    atlas.BeginFrame({1024, 576});
+    for (const Region& shown : pixels)
+        atlas.Shown(shown.Texture, shown.Texture == little.Texture ? 0.1F : 0.9F);
+    atlas.Settle();
+
+    EXPECT_FALSE(atlas.IsCurrent(little));
+    EXPECT_TRUE(atlas.Holds(little));
+    EXPECT_TRUE(atlas.IsCurrent(pixels.back()));
+    const Region anew = atlas.Add(Bitmap(100, 100));
+    EXPECT_NE(anew.Texture, little.Texture);
 }
 
 // A long play shows many screens in turn, each with pictures of its own: the atlas keeps to its budget,

@@ -9,12 +9,12 @@ namespace {
 
 // What is on the screen together should share a page, or each change of page costs a draw call; pages of
 // this side are small enough that giving one up takes little that a screen still wants.
-constexpr int PAGE_SIDE = 2048;
+constexpr int PAGE_SIDE = 1024;
 constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
 // The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
 // so many screens' worth of texels, since a large screen takes more texels for the same pictures.
-constexpr std::int64_t LEAST_PAGES = 4;
+constexpr std::int64_t LEAST_PAGES = 16;
 constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
 // A page shown in this frame or the one before is kept, even past the budget.
@@ -29,9 +29,17 @@ Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
 }
 
 // Pixels that fit into a page with their border go into one, where a page of the same size can take their
-// place later; only larger ones get a texture of their own size.
+// place later; only larger ones get a texture of their own, whose sides go in steps of this many.
+constexpr int OWN_STEP = 512;
+
 bool hasOwnTexture(PixelSize size) {
     return std::max(size.Width, size.Height) > PAGE_SIDE - 2;
+}
+
+// In steps, so that a texture may take the place of another of a near size.
+PixelSize ownTextureSize(PixelSize bordered) {
+    const auto step = [](int side) { return (side + OWN_STEP - 1) / OWN_STEP * OWN_STEP; };
+    return {step(bordered.Width), step(bordered.Height)};
 }
 
 std::int64_t texelsOf(PixelSize size) {
@@ -48,30 +56,26 @@ Atlas::~Atlas() {
 
 Region Atlas::Add(const Bitmap& pixels) {
     const Space space = Reserve({pixels.Width, pixels.Height});
-    if (hasOwnTexture({pixels.Width, pixels.Height})) {
-        Fill(space, pixels, 0, pixels.Height);
-    } else {
-        const Bitmap prepared = Prepared(pixels);
-        Fill(space, prepared, 0, prepared.Height);
-    }
+    const Bitmap prepared = Prepared(pixels);
+    Fill(space, prepared, 0, prepared.Height);
     return space.Pixels;
 }
 
 Bitmap Atlas::Prepared(const Bitmap& pixels) {
-    if (hasOwnTexture({pixels.Width, pixels.Height})) return pixels;
     return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
 }
 
 Atlas::Space Atlas::Reserve(PixelSize size) {
+    const PixelSize space = bordered(size);
     if (hasOwnTexture(size)) {
-        const TextureId own = takePage(size, true);
+        const PixelSize texture = ownTextureSize(space);
+        const TextureId own = takePage(texture, true);
         Page& page = pageOf(own);
-        page.Taken = texelsOf(size);
+        page.Taken = texelsOf(space);
         _texelsTaken += page.Taken;
-        return {own, 0, 0, {own, {{0, 0}, {1, 1}}, page.Life}};
+        return {own, 0, 0, {own, uvInside(0, 0, space, page.Size), page.Life}};
     }
 
-    const PixelSize space = bordered(size);
     Shelf& shelf = shelfFor(space);
     Page& page = pageOf(shelf.Texture);
     page.LastShown = _frame;
@@ -135,7 +139,7 @@ void Atlas::Settle() {
 // for its pixels anew, into the others, showing the old ones meanwhile; once nothing shows it, it can go.
 void Atlas::drainOne() {
     constexpr float MOSTLY_UNSEEN = 0.5F;
-    if (leastLatelyShown(std::nullopt)) return;
+    if (leastLatelyShown()) return;
     std::optional<TextureId> drained;
     for (const TextureId texture : _pages) {
         const Page& page = _byTexture[static_cast<std::size_t>(texture)];
@@ -164,15 +168,14 @@ bool Atlas::HasRoomFor(PixelSize size) const {
     const PixelSize space = bordered(size);
     if (!hasOwnTexture(size) && hasShelfFor(space))
         return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
-    const std::int64_t more = hasOwnTexture(size) ? texelsOf(size) : PAGE_TEXELS;
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : PAGE_TEXELS;
     return _texels + more + _texelsOfOneFrame <= Budget();
 }
 
 bool Atlas::ShouldWaitToReserve(PixelSize size) {
     const bool needsPage = hasOwnTexture(size) || !hasShelfFor(bordered(size));
-    const std::int64_t more = hasOwnTexture(size) ? texelsOf(size) : PAGE_TEXELS;
-    if (!needsPage || _texels + more <= Budget() || leastLatelyShown(std::nullopt) || !_spare.empty())
-        return false;
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : PAGE_TEXELS;
+    if (!needsPage || _texels + more <= Budget() || leastLatelyShown() || !_spare.empty()) return false;
     if (_waitedIn == _frame - 1) return false;
     _waitedIn = _frame;
     return true;
@@ -253,26 +256,29 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
 // least lately, given up; and when every page is on the screen, a new one past the budget.
 TextureId Atlas::takePage(PixelSize size, bool isOwn) {
     for (;;) {
-        if (const auto spare =
-                std::ranges::find_if(_spare, [&](TextureId texture) { return pageOf(texture).Size == size; });
+        if (const auto spare = std::ranges::find_if(
+                _spare, [&](TextureId texture) { return serves(pageOf(texture).Size, size, isOwn); });
             spare != _spare.end()) {
             const TextureId texture = *spare;
             _spare.erase(spare);
-            pageOf(texture) = {
-                .Size = size, .Life = ++_lastLife, .IsCurrent = true, .IsOwn = isOwn, .LastShown = _frame};
+            pageOf(texture) = {.Size = pageOf(texture).Size,
+                               .Life = ++_lastLife,
+                               .IsCurrent = true,
+                               .IsOwn = isOwn,
+                               .LastShown = _frame};
             _pages.push_back(texture);
             return texture;
         }
         if (_texels + texelsOf(size) <= Budget()) break;
         // A texture is freed only when no page of the size wanted can go.
-        if (const auto same = leastLatelyShown(size)) {
+        if (const auto same = leastLatelyShown(size, isOwn)) {
             giveUp(*same);
         } else if (!_spare.empty()) {
             _texels -= texelsOf(pageOf(_spare.front()).Size);
             pageOf(_spare.front()) = {};
             _renderer.DestroyTexture(_spare.front());
             _spare.erase(_spare.begin());
-        } else if (const auto oldest = leastLatelyShown(std::nullopt)) {
+        } else if (const auto oldest = leastLatelyShown()) {
             giveUp(*oldest);
         } else {
             break;
@@ -286,11 +292,18 @@ TextureId Atlas::takePage(PixelSize size, bool isOwn) {
     return texture;
 }
 
-std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size) const {
+// Pages are the same size; pixels of their own may take the place of any a little larger.
+bool Atlas::serves(PixelSize texture, PixelSize wanted, bool isOwn) {
+    if (!isOwn) return texture == wanted;
+    return texture.Width >= wanted.Width && texture.Height >= wanted.Height &&
+           texelsOf(texture) <= 2 * texelsOf(wanted);
+}
+
+std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn) const {
     std::optional<TextureId> oldest;
     for (const TextureId texture : _pages) {
         const Page& page = _byTexture[static_cast<std::size_t>(texture)];
-        if (page.LastShown > _frame - FRAMES_KEPT || (size && page.Size != *size)) continue;
+        if (page.LastShown > _frame - FRAMES_KEPT || (size && !serves(page.Size, *size, isOwn))) continue;
         if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
             oldest = texture;
     }

@@ -114,7 +114,9 @@ private:
     const Page& pageOf(TextureId texture) const;
     const Page* findPage(TextureId texture) const;
     TextureId takePage(PixelSize size, bool isOwn);
-    std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size) const;
+    static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
+    std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size = std::nullopt,
+                                              bool isOwn = false) const;
     void giveUp(TextureId texture);
     void releaseRetired();
     void clear();

@@ -333,10 +333,12 @@ void Pictures::work() {
         } else {
             drawn = next->Draw();
         }
+        const PixelSize size{drawn.Pixels.Width, drawn.Pixels.Height};
         Bitmap pixels = Atlas::Prepared(drawn.Pixels);
+        drawn.Pixels = {};
         {
             const std::scoped_lock hold(_lock);
-            next->RasterSize = {drawn.Pixels.Width, drawn.Pixels.Height};
+            next->RasterSize = size;
             next->Offset = drawn.Offset;
             next->Pixels = std::move(pixels);
             next->IsDone = true;

@@ -17,9 +17,9 @@ struct Region {
 // Packs pictures and glyphs into pages, so that a frame needs few draw calls, within a budget of texels
 // that one screen and the few it opens next need. Once the pages fill, the page that has been shown
 // least lately is given to the new pixels, and whoever keeps a `Region` in it asks for its pixels again:
-// a page is never freed to be made anew, and what is on the screen keeps its own. Only a screen of a new
-// size starts afresh; the textures of the generation before stay until `Settle`, so that what is on the
-// screen can go on showing them until its new pixels are there.
+// pages are used again rather than freed and made anew, and what is on the screen keeps its own. Only a
+// screen of a new size starts afresh; the textures of the generation before stay until `Settle`, so that
+// what is on the screen can go on showing them until its new pixels are there.
 class Atlas {
 public:
     explicit Atlas(Renderer& renderer) : _renderer(renderer) {}

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/files/resources.h"
+#include "platform/system/thread_priority.h"
 
 std::vector<AudioClip> SoundBank::Clips(const std::string& folder) const {
     constexpr std::size_t HEADER_BYTES = 44;
@@ -30,6 +31,7 @@ void SoundBank::LoadAhead(const AudioClip& clip) {
     if (_loaded.contains(clip.Resource) || _coming.contains(clip.Resource)) return;
     _coming.emplace(clip.Resource, std::async(std::launch::async, [&resources = _resources, &device = _device,
                                                                    name = clip.Resource] {
+                        RunBelowTheMainThread();
                         return device.LoadClip(resources.Load(name).value_or(""));
                     }));
 }

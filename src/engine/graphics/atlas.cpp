@@ -7,12 +7,18 @@
 
 namespace {
 
-// What is on the screen together should share a page, or each change of page costs a draw call.
-constexpr int PAGE_SIDE = 4096;
-constexpr std::int64_t PAGE_BUDGET = 3;
+// What is on the screen together should share a page, or each change of page costs a draw call; pages of
+// this side are small enough that giving one up takes little that a screen still wants.
+constexpr int PAGE_SIDE = 1024;
+constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
-// A large screen needs more texels for the same pictures: room for this many screens' worth of them.
-constexpr std::int64_t SCREENS_IN_BUDGET = 8;
+// The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
+// so many screens' worth of texels, since a large screen takes more texels for the same pictures.
+constexpr std::int64_t LEAST_PAGES = 16;
+constexpr std::int64_t SCREENS_IN_BUDGET = 4;
+
+// A page shown in this frame or the one before is kept, even past the budget.
+constexpr std::int64_t FRAMES_KEPT = 2;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -22,8 +28,22 @@ Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     return {uv(x + 1, y + 1), uv(x + bordered.Width - 1, y + bordered.Height - 1)};
 }
 
+// Pixels that fit into a page with their border go into one, where a page of the same size can take their
+// place later; only larger ones get a texture of their own, whose sides go in steps of this many.
+constexpr int OWN_STEP = 512;
+
 bool hasOwnTexture(PixelSize size) {
-    return std::max(size.Width, size.Height) > PAGE_SIDE / 2;
+    return std::max(size.Width, size.Height) > PAGE_SIDE - 2;
+}
+
+// In steps, so that a texture may take the place of another of a near size.
+PixelSize ownTextureSize(PixelSize bordered) {
+    const auto step = [](int side) { return (side + OWN_STEP - 1) / OWN_STEP * OWN_STEP; };
+    return {step(bordered.Width), step(bordered.Height)};
+}
+
+std::int64_t texelsOf(PixelSize size) {
+    return std::int64_t{std::max(size.Width, 1)} * std::max(size.Height, 1);
 }
 
 }  // namespace
@@ -31,53 +51,114 @@ bool hasOwnTexture(PixelSize size) {
 Atlas::~Atlas() {
     clear();
     releaseRetired();
+    for (const TextureId texture : _spare) _renderer.DestroyTexture(texture);
 }
 
 Region Atlas::Add(const Bitmap& pixels) {
     const Space space = Reserve({pixels.Width, pixels.Height});
-    if (hasOwnTexture({pixels.Width, pixels.Height})) {
-        Fill(space, pixels, 0, pixels.Height);
-    } else {
-        const Bitmap prepared = Prepared(pixels);
-        Fill(space, prepared, 0, prepared.Height);
-    }
+    const Bitmap prepared = Prepared(pixels);
+    Fill(space, prepared, 0, prepared.Height);
     return space.Pixels;
 }
 
 Bitmap Atlas::Prepared(const Bitmap& pixels) {
-    if (hasOwnTexture({pixels.Width, pixels.Height})) return pixels;
     return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
 }
 
 Atlas::Space Atlas::Reserve(PixelSize size) {
+    const PixelSize space = bordered(size);
     if (hasOwnTexture(size)) {
-        const TextureId own = createTexture(size);
-        _texelsTaken += std::int64_t{size.Width} * size.Height;
-        return {own, 0, 0, {own, {{0, 0}, {1, 1}}}};
+        const PixelSize texture = ownTextureSize(space);
+        const TextureId own = takePage(texture, true);
+        Page& page = pageOf(own);
+        page.Taken = texelsOf(space);
+        _texelsTaken += page.Taken;
+        return {own, 0, 0, {own, uvInside(0, 0, space, page.Size), page.Life}};
     }
 
-    const PixelSize space = bordered(size);
-    _texelsTaken += std::int64_t{space.Width} * space.Height;
     Shelf& shelf = shelfFor(space);
+    Page& page = pageOf(shelf.Texture);
+    page.LastShown = _frame;
+    page.Taken += texelsOf(space);
+    _texelsTaken += texelsOf(space);
     const int left = shelf.Used;
     shelf.Used += space.Width;
     return {shelf.Texture,
             left,
             shelf.Top,
-            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE})}};
+            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
 }
 
 void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
+    if (!Holds(space.Pixels)) return;
     _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
 }
 
+const Atlas::Page& Atlas::pageOf(TextureId texture) const {
+    return _byTexture[static_cast<std::size_t>(texture)];
+}
+
+const Atlas::Page* Atlas::findPage(TextureId texture) const {
+    if (texture <= 0 || static_cast<std::size_t>(texture) >= _byTexture.size()) return nullptr;
+    const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+    return page.Life == 0 ? nullptr : &page;
+}
+
+Atlas::Page& Atlas::pageOf(TextureId texture) {
+    const auto index = static_cast<std::size_t>(texture);
+    if (index >= _byTexture.size()) _byTexture.resize(index + 1);
+    return _byTexture[index];
+}
+
+bool Atlas::Holds(const Region& pixels) const {
+    const Page* page = findPage(pixels.Texture);
+    return page != nullptr && page->Life == pixels.Life;
+}
+
+bool Atlas::IsCurrent(const Region& pixels) const {
+    const Page* page = findPage(pixels.Texture);
+    return page != nullptr && page->Life == pixels.Life && page->IsCurrent;
+}
+
+void Atlas::Shown(TextureId texture, float share) {
+    if (findPage(texture) == nullptr) return;
+    Page& page = pageOf(texture);
+    page.LastShown = _frame;
+    if (std::exchange(page.ShownIn, _frame) != _frame) page.ShareShown = 0;
+    page.ShareShown += share;
+}
+
 void Atlas::Settle() {
-    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texels, 1);
+    if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texelsTaken, 1);
     releaseRetired();
+    if (_texels + PAGE_TEXELS > Budget()) drainOne();
+}
+
+// At the budget with every page on the screen, the pages are full of what no frame shows any more beside
+// a little that one does. The page that shows least of itself stops taking pixels, and what it shows asks
+// for its pixels anew, into the others, showing the old ones meanwhile; once nothing shows it, it can go.
+void Atlas::drainOne() {
+    constexpr float MOSTLY_UNSEEN = 0.5F;
+    if (leastLatelyShown()) return;
+    std::optional<TextureId> drained;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (!page.IsCurrent) return;  // one is draining already
+        if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN) continue;
+        if (!drained || page.ShareShown < _byTexture[static_cast<std::size_t>(*drained)].ShareShown)
+            drained = texture;
+    }
+    if (!drained) return;
+    pageOf(*drained).IsCurrent = false;
+    std::erase_if(_shelves, [texture = *drained](const Shelf& shelf) { return shelf.Texture == texture; });
+    if (_white && _white->Texture == *drained) _white.reset();
 }
 
 void Atlas::releaseRetired() {
-    for (const TextureId texture : _retired) _renderer.DestroyTexture(texture);
+    for (const TextureId texture : _retired) {
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+    }
     _retired.clear();
 }
 
@@ -85,32 +166,35 @@ bool Atlas::HasRoomFor(PixelSize size) const {
     if (_texelsOfOneFrame == 0) return false;
     // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
     const PixelSize space = bordered(size);
-    const std::int64_t texels = std::int64_t{space.Width} * space.Height;
     if (!hasOwnTexture(size) && hasShelfFor(space))
-        return _texelsTaken + texels + _texelsOfOneFrame <= budget();
-    const std::int64_t more =
-        hasOwnTexture(size) ? std::int64_t{size.Width} * size.Height : PAGE_SIDE * PAGE_SIDE;
-    return _texels + more + _texelsOfOneFrame <= budget();
+        return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : PAGE_TEXELS;
+    return _texels + more + _texelsOfOneFrame <= Budget();
+}
+
+bool Atlas::ShouldWaitToReserve(PixelSize size) {
+    const bool needsPage = hasOwnTexture(size) || !hasShelfFor(bordered(size));
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : PAGE_TEXELS;
+    if (!needsPage || _texels + more <= Budget() || leastLatelyShown() || !_spare.empty()) return false;
+    if (_waitedIn == _frame - 1) return false;
+    _waitedIn = _frame;
+    return true;
 }
 
 Region Atlas::White() {
-    if (!_white) _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+    if (!_white || !IsCurrent(*_white)) _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
     return *_white;
 }
 
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
-    _isStretching = isResizing && !_textures.empty();
+    ++_frame;
+    _isStretching = isResizing && !_pages.empty();
     if (_isStretching) return;
-
-    // Pixels come over several frames, so the budget holds only once the screen has had all of its own.
-    const bool isOverBudget = _texelsOfOneFrame > 0 && _texels > budget();
-    if (std::exchange(_screen, screen) != screen || isOverBudget) clear();
+    if (std::exchange(_screen, screen) != screen) clear();
 }
 
-// The second term keeps a screen that needs more than the budget from starting afresh every frame.
-std::int64_t Atlas::budget() const {
-    const std::int64_t screen = std::int64_t{_screen.Width} * _screen.Height;
-    return std::max({PAGE_BUDGET * PAGE_SIDE * PAGE_SIDE, SCREENS_IN_BUDGET * screen, 2 * _texelsOfOneFrame});
+std::int64_t Atlas::Budget() const {
+    return std::max(LEAST_PAGES * PAGE_TEXELS, SCREENS_IN_BUDGET * texelsOf(_screen));
 }
 
 // Every region has a border of one pixel, so that filtering never reaches its neighbours.
@@ -123,13 +207,30 @@ std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         const Shelf& shelf = _shelves[i];
         const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= PAGE_SIDE) return i;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE && takes(shelf.Texture, size)) return i;
     }
     return std::nullopt;
 }
 
-int Atlas::nextShelfTop() const {
-    return _shelves.empty() ? PAGE_SIDE : _shelves.back().Top + _shelves.back().Height;
+std::optional<TextureId> Atlas::pageWithRoomFor(PixelSize size) const {
+    for (const TextureId texture : _pages) {
+        if (takes(texture, size) && pageOf(texture).NextShelfTop + shelfHeight(size) <= PAGE_SIDE)
+            return texture;
+    }
+    return std::nullopt;
+}
+
+// New pixels go with what is on the screen now, so that a page gone out of sight stays so and can go.
+// Glyphs and small pictures come and go all the time, in counters and labels, and keep pages of their own,
+// so that they do not keep the pages of a screen long closed in sight.
+bool Atlas::takes(TextureId texture, PixelSize size) const {
+    const Page& page = pageOf(texture);
+    return !page.IsOwn && page.IsCurrent && page.IsForSmall == isSmall(size) && page.LastShown >= _frame - 1;
+}
+
+bool Atlas::isSmall(PixelSize size) {
+    constexpr int SMALL_SIDE = 136;
+    return std::max(size.Width, size.Height) <= SMALL_SIDE;
 }
 
 int Atlas::shelfHeight(PixelSize size) {
@@ -137,27 +238,98 @@ int Atlas::shelfHeight(PixelSize size) {
 }
 
 bool Atlas::hasShelfFor(PixelSize size) const {
-    return snugShelf(size) || nextShelfTop() + shelfHeight(size) <= PAGE_SIDE;
+    return snugShelf(size) || pageWithRoomFor(size);
 }
 
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     if (const auto snug = snugShelf(size)) return _shelves[*snug];
     const int height = shelfHeight(size);
-    const int top = nextShelfTop();
-    if (top + height <= PAGE_SIDE)
-        return _shelves.emplace_back(Shelf{_shelves.back().Texture, top, height, 0});
-    return _shelves.emplace_back(Shelf{createTexture({PAGE_SIDE, PAGE_SIDE}), 0, height, 0});
+    const TextureId texture = pageWithRoomFor(size).value_or(0);
+    const TextureId into = texture != 0 ? texture : takePage({PAGE_SIDE, PAGE_SIDE}, false);
+    Page& page = pageOf(into);
+    if (texture == 0) page.IsForSmall = isSmall(size);
+    const int top = std::exchange(page.NextShelfTop, page.NextShelfTop + height);
+    return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
 
-TextureId Atlas::createTexture(PixelSize size) {
-    _texels += std::int64_t{size.Width} * size.Height;
-    return _textures.emplace_back(_renderer.CreateTexture(size));
+// A spare page of that size if there is one, else a new one while the budget has room, else the page shown
+// least lately, given up; and when every page is on the screen, a new one past the budget.
+TextureId Atlas::takePage(PixelSize size, bool isOwn) {
+    for (;;) {
+        if (const auto spare = std::ranges::find_if(
+                _spare, [&](TextureId texture) { return serves(pageOf(texture).Size, size, isOwn); });
+            spare != _spare.end()) {
+            const TextureId texture = *spare;
+            _spare.erase(spare);
+            pageOf(texture) = {.Size = pageOf(texture).Size,
+                               .Life = ++_lastLife,
+                               .IsCurrent = true,
+                               .IsOwn = isOwn,
+                               .LastShown = _frame};
+            _pages.push_back(texture);
+            return texture;
+        }
+        if (_texels + texelsOf(size) <= Budget()) break;
+        // A texture is freed only when no page of the size wanted can go.
+        if (const auto same = leastLatelyShown(size, isOwn)) {
+            giveUp(*same);
+        } else if (!_spare.empty()) {
+            _texels -= texelsOf(pageOf(_spare.front()).Size);
+            pageOf(_spare.front()) = {};
+            _renderer.DestroyTexture(_spare.front());
+            _spare.erase(_spare.begin());
+        } else if (const auto oldest = leastLatelyShown()) {
+            giveUp(*oldest);
+        } else {
+            break;
+        }
+    }
+    const TextureId texture = _renderer.CreateTexture(size);
+    pageOf(texture) = {
+        .Size = size, .Life = ++_lastLife, .IsCurrent = true, .IsOwn = isOwn, .LastShown = _frame};
+    _texels += texelsOf(size);
+    _pages.push_back(texture);
+    return texture;
+}
+
+// Pages are the same size; pixels of their own may take the place of any a little larger.
+bool Atlas::serves(PixelSize texture, PixelSize wanted, bool isOwn) {
+    if (!isOwn) return texture == wanted;
+    return texture.Width >= wanted.Width && texture.Height >= wanted.Height &&
+           texelsOf(texture) <= 2 * texelsOf(wanted);
+}
+
+std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn) const {
+    std::optional<TextureId> oldest;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (page.LastShown > _frame - FRAMES_KEPT || (size && !serves(page.Size, *size, isOwn))) continue;
+        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
+            oldest = texture;
+    }
+    return oldest;
+}
+
+// Its regions are gone, and its texture waits in the spares for pixels of its size.
+void Atlas::giveUp(TextureId texture) {
+    Page& page = pageOf(texture);
+    _texelsTaken -= page.Taken;
+    std::erase_if(_shelves, [texture](const Shelf& shelf) { return shelf.Texture == texture; });
+    std::erase(_pages, texture);
+    if (_white && _white->Texture == texture) _white.reset();
+    page = {.Size = page.Size};
+    _spare.push_back(texture);
 }
 
 void Atlas::clear() {
     releaseRetired();
-    _retired = std::move(_textures);
-    _textures.clear();
+    for (const TextureId texture : _pages) pageOf(texture).IsCurrent = false;
+    for (const TextureId texture : _spare) {
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+    }
+    _retired = std::exchange(_pages, {});
+    _spare.clear();
     _shelves.clear();
     _white.reset();
     _texels = _texelsTaken = _texelsOfOneFrame = 0;

@@ -6,16 +6,20 @@
 
 #include "platform/graphics/renderer.h"
 
-// Where some pixels lie in a texture. `Uv.Min` is their top left corner.
+// Where some pixels lie in a texture. `Uv.Min` is their top left corner. `Life` tells which use of the
+// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them.
 struct Region {
     TextureId Texture = 0;
     Rect Uv;
+    int Life = 0;
 };
 
-// Packs pictures and glyphs into a few large textures, so that a frame needs few draw calls. It starts
-// afresh for a screen of a new size, and when it has grown too large; whoever keeps a `Region` keeps the
-// `Generation` with it. The textures of the generation before stay until `ReleaseRetired`, so that what is
-// on the screen can go on showing them until its new pixels are there.
+// Packs pictures and glyphs into pages, so that a frame needs few draw calls, within a budget of texels
+// that one screen and the few it opens next need. Once the pages fill, the page that has been shown
+// least lately is given to the new pixels, and whoever keeps a `Region` in it asks for its pixels again:
+// pages are used again rather than freed and made anew, and what is on the screen keeps its own. Only a
+// screen of a new size starts afresh; the textures of the generation before stay until `Settle`, so that
+// what is on the screen can go on showing them until its new pixels are there.
 class Atlas {
 public:
     explicit Atlas(Renderer& renderer) : _renderer(renderer) {}
@@ -27,7 +31,7 @@ public:
 
     // `Add` in two steps, of which `Prepared` may run on any thread. `Reserve` takes the size of the pixels
     // as they were before `Prepared`, and the region shows nothing sound until `Fill` has uploaded all of
-    // the prepared pixels' rows.
+    // the prepared pixels' rows. Rows for a page that has gone to other pixels meanwhile are left out.
     struct Space {
         TextureId Texture;
         int X;
@@ -38,29 +42,42 @@ public:
     Space Reserve(PixelSize size);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
 
-    // Whether the regions of that generation can still be shown.
-    bool Holds(int generation) const {
-        return generation == _generation || (generation == _generation - 1 && !_retired.empty());
-    }
+    // Whether the pixels are still there to be shown, and whether they are the ones to keep showing: those
+    // of a screen of another size are there only until the new ones come.
+    bool Holds(const Region& pixels) const;
+    bool IsCurrent(const Region& pixels) const;
+
+    // A frame drew that share of the texture's texels from it (counting each time): its page is among the
+    // last to go.
+    void Shown(TextureId texture, float share);
 
     // Everything on the screen has its own pixels: those of the generation before can go, and the first
     // time, what one screen takes is known.
     void Settle();
 
-    // Whether pixels of that size fit into the pages there, or would still leave room within the budget
-    // for a screen's worth.
+    // Whether pixels of that size fit into the pages there, or into a new one, and leave room within the
+    // budget for a screen's worth, with no page given up for them.
     bool HasRoomFor(PixelSize size) const;
+
+    // Whether pixels of that size would take a page past the budget now, while after this frame the pages of
+    // what the frame before showed and this one no longer does may go. It says so for one frame at a time.
+    bool ShouldWaitToReserve(PixelSize size);
 
     // For plain rectangles.
     Region White();
 
+    // It changes only for a screen of another size.
     int Generation() const { return _generation; }
 
-    // Regions are only ever dropped here, between two draw lists.
+    // Pages are only ever retired or given to other pixels here, between two draw lists, and in `Reserve`.
     void BeginFrame(PixelSize screen, bool isResizing = false);
 
     // While the window's edge is being dragged, what has pixels stretches them and asks for no new ones.
     bool IsStretching() const { return _isStretching; }
+
+    // All the pages' texels, and what the atlas may hold before it gives pages to other pixels.
+    std::int64_t Texels() const { return _texels; }
+    std::int64_t Budget() const;
 
 private:
     struct Shelf {
@@ -70,26 +87,54 @@ private:
         int Used;
     };
 
+    // What a texture is, by its id. `Life` is 0 for one that is no page.
+    struct Page {
+        PixelSize Size;
+        int Life = 0;
+        bool IsCurrent = false;
+        bool IsOwn = false;
+        bool IsForSmall = false;
+        std::int64_t LastShown = 0;
+        std::int64_t ShownIn = 0;  // the frame of `ShareShown`
+        float ShareShown = 0;
+        std::int64_t Taken = 0;  // of its texels, by regions
+        int NextShelfTop = 0;
+    };
+
     static PixelSize bordered(PixelSize size);
     static int shelfHeight(PixelSize size);
     std::optional<std::size_t> snugShelf(PixelSize size) const;
-    int nextShelfTop() const;
+    std::optional<TextureId> pageWithRoomFor(PixelSize size) const;
     bool hasShelfFor(PixelSize size) const;
+    bool takes(TextureId texture, PixelSize size) const;
+    static bool isSmall(PixelSize size);
+    void drainOne();
     Shelf& shelfFor(PixelSize size);
-    TextureId createTexture(PixelSize size);
-    std::int64_t budget() const;
+    Page& pageOf(TextureId texture);
+    const Page& pageOf(TextureId texture) const;
+    const Page* findPage(TextureId texture) const;
+    TextureId takePage(PixelSize size, bool isOwn);
+    static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
+    std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size = std::nullopt,
+                                              bool isOwn = false) const;
+    void giveUp(TextureId texture);
     void releaseRetired();
     void clear();
 
     Renderer& _renderer;
-    std::vector<TextureId> _textures;
-    std::vector<TextureId> _retired;
+    std::vector<Page> _byTexture;
+    std::vector<TextureId> _pages;    // of this generation, shelves' and those of large pixels alike
+    std::vector<TextureId> _spare;    // pages given up, for pixels of their size
+    std::vector<TextureId> _retired;  // of the generation before
     std::vector<Shelf> _shelves;
     std::optional<Region> _white;
     PixelSize _screen;
     bool _isStretching = false;
     int _generation = 1;
-    std::int64_t _texels = 0;       // of the pages
+    int _lastLife = 0;
+    std::int64_t _frame = 0;
+    std::int64_t _waitedIn = -1;
+    std::int64_t _texels = 0;       // of the pages, spare ones too
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
 };

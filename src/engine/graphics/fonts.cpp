@@ -40,7 +40,10 @@ const Fonts::Glyph& Fonts::Find(FontFace face, char32_t character, float screenS
     const int rim = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
     const std::uint64_t key = glyphKey(face, character, size << 10 | rim);
     const auto [entry, isNew] = _glyphs.try_emplace(key);
-    if (isNew) {
+    // Its pixels may also be gone with a page that the atlas gave to others.
+    const Region& pixels = entry->second.Pixels;
+    if (isNew || (!Pictures::IsPending(pixels) && !_atlas.IsCurrent(pixels))) {
+        entry->second = {};
         // The glyph's entry may be gone by the time its pixels come, with an atlas that started afresh.
         _pictures.DrawAside(
             [&rasterizer = _rasterizer, face, character, size, rim] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
@@ -28,6 +29,7 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
         std::max(LEAST_UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
+    noteShown(0, 0);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 
@@ -89,6 +91,8 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const int pending = _pending;
     paintAll(object, state);
     if (_pending == pending) return object.PicturesArrived();
+    // What has come of it is to be shown soon, and keeps its pages.
+    noteShown(batches == 0 ? 0 : batches - 1, quads);
     _awaited += _pending - pending;
     _quadCount = quads;
     _batches.resize(batches);
@@ -105,6 +109,22 @@ void Painter::paintAll(const GameObject& object, const PaintState& state) {
         if (child->IsActive() && !_clip.IsEmpty()) paint(*child, state);
     }
     if (object.ClipsChildren) setClip(outerClip);
+}
+
+// Tells the atlas which pages the quads from that one on draw from, and how much of each.
+void Painter::noteShown(std::size_t firstBatch, std::size_t firstQuad) {
+    Atlas& atlas = Engine::Get().Atlas();
+    for (std::size_t b = firstBatch; b < _batches.size(); ++b) {
+        const DrawBatch& batch = _batches[b];
+        float share = 0;
+        const auto begin = std::max(static_cast<std::size_t>(batch.FirstQuad), firstQuad);
+        const auto end = static_cast<std::size_t>(batch.FirstQuad + batch.QuadCount);
+        for (std::size_t i = begin; i < end; ++i) {
+            const Vec2 across = _quads[i].Corners[2].Uv - _quads[i].Corners[0].Uv;
+            share += std::abs(across.X * across.Y);
+        }
+        if (begin < end) atlas.Shown(batch.Texture, share);
+    }
 }
 
 void Painter::setClip(const Rect& clip) {

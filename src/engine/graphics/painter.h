@@ -59,6 +59,7 @@ private:
     void paint(const GameObject& object, const PaintState& parent);
     void paintAll(const GameObject& object, const PaintState& state);
     void askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff);
+    void noteShown(std::size_t firstBatch, std::size_t firstQuad);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 

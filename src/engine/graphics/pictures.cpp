@@ -10,6 +10,7 @@
 #include "platform/files/resources.h"
 #include "platform/graphics/rasterizer.h"
 #include "platform/system/log.h"
+#include "platform/system/thread_priority.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ Pictures& Pictures::Get() {
 
 Pictures::Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& atlas, int workers)
     : _resources(resources), _rasterizer(rasterizer), _atlas(atlas) {
-    for (int i = 0; i < workers; ++i) _workers.emplace_back([this] { work(); });
+    for (int i = 0; i < workers; ++i) {
+        _workers.emplace_back([this] {
+            RunBelowTheMainThread();
+            work();
+        });
+    }
 }
 
 Pictures::~Pictures() {
@@ -113,6 +119,14 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
         requestPicture(key, size, true);
     } else if (entry->second.Coming) {
         hurry(entry->second.Coming);
+    } else if (!_atlas.IsCurrent(entry->second.Pixels)) {
+        // The atlas gave its page to other pixels.
+        entry->second = {};
+        if (_workers.empty()) {
+            entry->second.Pixels = _atlas.Add(rasterised(key, size));
+        } else {
+            requestPicture(key, size, true);
+        }
     }
     return entry->second.Pixels;
 }
@@ -126,15 +140,20 @@ void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
         _ahead.erase(waiting);
         _urgent.push_back(ahead);
     }
+    // A worker may be idle only because those asked for ahead wait for the one that draws ahead.
+    _wanted.notify_one();
 }
 
 void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
     forgetOldGeneration();
     PixelSize size;
     const Key key = keyOf(picture, scale, grey, size);
-    if (_workers.empty() || _rasters.contains(key)) return;
+    if (_workers.empty()) return;
+    if (const auto known = _rasters.find(key);
+        known != _rasters.end() && (known->second.Coming || _atlas.IsCurrent(known->second.Pixels)))
+        return;
     if (!_atlas.HasRoomFor(size)) return;
-    _rasters.try_emplace(key);
+    _rasters[key] = {};
     requestPicture(key, size, false);
 }
 
@@ -180,6 +199,7 @@ void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bo
         deliver(_atlas.Add(drawn.Pixels), drawn.Offset, {drawn.Pixels.Width, drawn.Pixels.Height});
         _inPlaceSecondsLeft -=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+
         return;
     }
     request({.Draw = std::move(draw),
@@ -211,6 +231,7 @@ bool Pictures::hasUrgent() const {
 void Pictures::Upload(double seconds) {
     forgetOldGeneration();
     _inPlaceSecondsLeft = std::min(IN_PLACE_SECONDS, seconds);
+
     using Clock = std::chrono::steady_clock;
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -239,6 +260,11 @@ void Pictures::Upload(double seconds) {
                 !_atlas.HasRoomFor((*next)->RasterSize)) {
                 _rasters.erase(*(*next)->Picture);
                 next = _requests.erase(next);
+                continue;
+            }
+            // A screen that has just closed still holds its pages for this frame.
+            if ((*next)->RowsUploaded < 0 && _atlas.ShouldWaitToReserve((*next)->RasterSize)) {
+                ++next;
                 continue;
             }
             uploaded = true;
@@ -307,10 +333,12 @@ void Pictures::work() {
         } else {
             drawn = next->Draw();
         }
+        const PixelSize size{drawn.Pixels.Width, drawn.Pixels.Height};
         Bitmap pixels = Atlas::Prepared(drawn.Pixels);
+        drawn.Pixels = {};
         {
             const std::scoped_lock hold(_lock);
-            next->RasterSize = {drawn.Pixels.Width, drawn.Pixels.Height};
+            next->RasterSize = size;
             next->Offset = drawn.Offset;
             next->Pixels = std::move(pixels);
             next->IsDone = true;

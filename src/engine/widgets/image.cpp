@@ -72,7 +72,7 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
     Atlas& atlas = engine.Atlas();
     const bool fits = scale == _pixelsScale || atlas.IsStretching();
     const bool sameLook = !_picture || (fits && grey == _pixelsGrey);
-    if (_pixelsAreCurrent && sameLook && _pixelsGeneration == atlas.Generation()) return _pixels;
+    if (_pixelsAreCurrent && sameLook && atlas.IsCurrent(_pixels)) return _pixels;
 
     const Region fresh = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
                          : _bitmap ? atlas.Add(*_bitmap)
@@ -81,7 +81,6 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
         _pixels = fresh;
         _pixelsScale = scale;
         _pixelsGrey = grey;
-        _pixelsGeneration = atlas.Generation();
         _pixelsAreCurrent = true;
         return _pixels;
     }
@@ -90,7 +89,7 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
     // in, stretched, while the atlas still holds it.
     painter.NotePending();
     _pixelsAreCurrent = false;
-    return _pixelsGeneration != 0 && atlas.Holds(_pixelsGeneration) ? _pixels : NOTHING;
+    return atlas.Holds(_pixels) ? _pixels : NOTHING;
 }
 
 void Image::AskAhead(const PaintState& state) {

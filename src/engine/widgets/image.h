@@ -47,7 +47,6 @@ private:
 
     Region _pixels;
     float _pixelsScale = 0;
-    int _pixelsGeneration = 0;
     bool _pixelsGrey = false;
     bool _pixelsAreCurrent = false;  // or only what it showed before
 };

@@ -111,7 +111,10 @@ void Text::stamp(Painter& painter, const Rect& box, float density) {
     const Atlas& atlas = Engine::Get().Atlas();
     const int generation = atlas.Generation();
     if (atlas.IsStretching() && _stampedDensity > 0) density = _stampedDensity;
-    if (generation == _stampedGeneration && density == _stampedDensity && box == _stampedBox) return;
+    const auto isCurrent = [&atlas](const Stamp& stamp) { return atlas.IsCurrent(stamp.Pixels); };
+    if (generation == _stampedGeneration && density == _stampedDensity && box == _stampedBox &&
+        std::ranges::all_of(_stamps, isCurrent))
+        return;
     _stampedGeneration = generation;
     _stampedDensity = density;
     _stampedBox = box;
@@ -127,12 +130,12 @@ void Text::stamp(Painter& painter, const Rect& box, float density) {
     if (std::ranges::any_of(_freshStamps, [](const Stamp& stamp) { return stamp.Pixels.Texture == 0; })) {
         painter.NotePending();
         _stampedGeneration = 0;
-        if (!atlas.Holds(_stampsGeneration)) _stamps.clear();
+        if (!std::ranges::all_of(_stamps, [&atlas](const Stamp& stamp) { return atlas.Holds(stamp.Pixels); }))
+            _stamps.clear();
         return;
     }
     std::swap(_stamps, _freshStamps);
     _outlineStamps = outlines;
-    _stampsGeneration = generation;
 }
 
 void Text::stampLines(const Rect& box, float density, float outline) {

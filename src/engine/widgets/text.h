@@ -91,7 +91,6 @@ private:
     std::vector<Stamp> _stamps;
     std::vector<Stamp> _freshStamps;
     std::size_t _outlineStamps = 0;
-    int _stampsGeneration = 0;  // of the atlas that holds their glyphs
     Rect _stampedBox;
     float _stampedDensity = 0;
     int _stampedGeneration = 0;

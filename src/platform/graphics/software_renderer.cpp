@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/graphics/pixel_box.h"
+#include "platform/system/thread_priority.h"
 
 namespace {
 
@@ -137,8 +138,10 @@ void SoftwareRenderer::DestroyTexture(TextureId texture) {
     std::erase_if(_freeing, [](const std::future<void>& freeing) {
         return freeing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    _freeing.push_back(std::async(std::launch::async,
-                                  [pixels = std::move(found->second.Pixels)]() mutable { pixels.reset(); }));
+    _freeing.push_back(std::async(std::launch::async, [pixels = std::move(found->second.Pixels)]() mutable {
+        RunBelowTheMainThread();
+        pixels.reset();
+    }));
     _textures.erase(found);
 }
 

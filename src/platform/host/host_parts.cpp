@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/system/large_blocks.h"
+
 namespace {
 
 DeviceOptions withSwitches(DeviceOptions device, const HostOptions& options) {
@@ -19,7 +21,9 @@ HostParts::HostParts(const HostOptions& options, const TimeSource& time, DeviceO
       _device(_data, withSwitches(std::move(device), options)),
       _clock(time),
       _uptime(time, _data),
-      _random(options.Seed) {}
+      _random(options.Seed) {
+    ReturnLargeBlocksWhenFreed();
+}
 
 Platform HostParts::With(Renderer& renderer, AudioDevice& audio) {
     return {renderer, _rasterizer, audio, _resources, _data, _settings, _device, _clock, _uptime, _random};

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "engine/graphics/pictures.h"
 #include "engine/pixels.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "platform/graphics/software_renderer.h"
 #include "support/engine_test.h"
 
 using Packing = EngineTest;
@@ -23,20 +26,28 @@ TEST_F(Packing, RegionsNeverOverlapAndSpillOntoFurtherPages) {
     EXPECT_NE(regions.front().Texture, regions.back().Texture);
 }
 
-TEST_F(Packing, TheScreenLooksTheSameAfterTheAtlasHasStartedAfresh) {
+// A page that nothing has shown lately goes to new pixels, and what it held asks for its own again.
+TEST_F(Packing, TheScreenLooksTheSameAfterItsPagesWentToOtherPixels) {
     Engine.Pictures().Define("flag", FLAG_SVG);
-    Canvas().AddChild().At(-200, 0).Add<Image>("flag");
-    Canvas().AddChild().Sized(50, 50).At(200, 0).Add<Image>("", RED);
-    Canvas().AddChild().Sized(50, 50).At(300, 0).Add<Image>().SetBitmap(Bitmap(4, 4, BLUE.Bytes()));
-    Canvas().AddChild().Sized(200, 100).Add<Text>(TextStyle{.Color = BLUE}, "Hello");
+    GameObject& screen = Canvas().AddChild();
+    screen.AddChild().At(-200, 0).Add<Image>("flag");
+    screen.AddChild().Sized(50, 50).At(200, 0).Add<Image>("", RED);
+    screen.AddChild().Sized(50, 50).At(300, 0).Add<Image>().SetBitmap(Bitmap(4, 4, BLUE.Bytes()));
+    screen.AddChild().Sized(200, 100).Add<Text>(TextStyle{.Color = BLUE}, "Hello");
     const Bitmap before = Engine.Screenshot();
     const int generation = Engine.Atlas().Generation();
 
-    Engine.BuildDrawList();
-    for (int i = 0; i < 3; ++i) Engine.Atlas().Add(Bitmap(4000, 4000));
+    screen.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) Engine.BuildDrawList();
+    for (int i = 0; i < 40; ++i) {
+        Engine.BuildDrawList();
+        Engine.Atlas().Add(Bitmap(1000, 1000));
+    }
+    EXPECT_LE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+
+    screen.SetActive(true);
     EXPECT_TRUE(Engine.Screenshot().Pixels == before.Pixels);
-    Engine.BuildDrawList();
-    EXPECT_EQ(Engine.Atlas().Generation(), generation + 1);
+    EXPECT_EQ(Engine.Atlas().Generation(), generation);
 }
 
 TEST_F(Packing, DraggingTheWindowsEdgeRasterisesOnlyOnceItRests) {
@@ -97,26 +108,122 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
 TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
     Canvas().AddChild().Sized(50, 50).Add<Image>("", RED);
     Engine.BuildDrawList();  // a screen of one page
-    for (int i = 0; i < 5; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));
+    // The budget's pages, two of these to each but the last.
+    while (Engine.Atlas().Texels() < Engine.Atlas().Budget()) Engine.Atlas().Add(Bitmap(1000, 500));
 
     EXPECT_TRUE(Engine.Atlas().HasRoomFor({100, 100}));
-    EXPECT_FALSE(Engine.Atlas().HasRoomFor({4096, 4096}));
+    EXPECT_TRUE(Engine.Atlas().HasRoomFor({1000, 500}));
+    EXPECT_FALSE(Engine.Atlas().HasRoomFor({1020, 1020}));
 }
 
-// A large screen takes more texels for the same pictures, so its atlas may hold more before it starts afresh.
-TEST_F(Packing, ALargeScreensAtlasHoldsMoreBeforeStartingAfresh) {
-    const struct {
-        PixelSize Screen;
-        bool StartsAfresh;
-    } cases[] = {{{1920, 1080}, true}, {{3840, 2160}, false}};
-    for (const auto& [screen, startsAfresh] : cases) {
-        Send({.What = HostEvent::Kind::Resize, .Size = screen});
-        Wait(0.5);
-        Engine.BuildDrawList();
-        for (int i = 0; i < 12; ++i) Engine.Atlas().Add(Bitmap(2000, 2000));  // three full pages
-        Engine.Atlas().Add(Bitmap(3000, 3000));
-        const int generation = Engine.Atlas().Generation();
-        Engine.BuildDrawList();
-        EXPECT_EQ(Engine.Atlas().Generation() != generation, startsAfresh) << screen.Width;
+namespace {
+
+// Counts what becomes of the textures.
+class CountingRenderer : public SoftwareRenderer {
+public:
+    TextureId CreateTexture(PixelSize size) override {
+        ++Created;
+        return SoftwareRenderer::CreateTexture(size);
     }
+    void DestroyTexture(TextureId texture) override {
+        ++Destroyed;
+        SoftwareRenderer::DestroyTexture(texture);
+    }
+
+    int Created = 0;
+    int Destroyed = 0;
+};
+
+}  // namespace
+
+// Making and freeing a large texture holds up the frame, so the pages of pixels gone out of sight are used
+// again, for pixels of the same size. What a frame shows keeps its page, past the budget if need be.
+TEST(Pages, AreGivenToNewPixelsOnceNothingHasShownThemLately) {
+    CountingRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1920, 1080});
+    const Region shown = atlas.Add(Bitmap(100, 100));
+    std::vector<Region> all;
+    const PixelSize sizes[] = {{900, 700}, {1500, 900}, {300, 40}};
+    for (int frame = 0; frame < 200; ++frame) {
+        atlas.BeginFrame({1920, 1080});
+        atlas.Shown(shown.Texture, 0.01F);
+        const PixelSize size = sizes[frame % 3];
+        all.push_back(atlas.Add(Bitmap(size.Width, size.Height)));
+        ASSERT_LE(atlas.Texels(), atlas.Budget()) << frame;
+    }
+    EXPECT_TRUE(atlas.IsCurrent(shown));
+    EXPECT_TRUE(atlas.IsCurrent(all.back()));
+    EXPECT_EQ(renderer.Destroyed, 0);
+    EXPECT_LE(renderer.Created, atlas.Budget() / (1500 * 900) + 1);
+    EXPECT_EQ(atlas.Generation(), 2) << "the first screen's, never started afresh";
+}
+
+// A frame that shows more than the budget holds keeps all it shows.
+TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1024, 576});
+    std::vector<Region> shown;
+    while (atlas.Texels() <= 2 * atlas.Budget()) {
+        shown.push_back(atlas.Add(Bitmap(1200, 1200)));
+        atlas.BeginFrame({1024, 576});
+        for (const Region& pixels : shown) atlas.Shown(pixels.Texture, 0.1F);
+    }
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const Region& pixels) { return atlas.IsCurrent(pixels); }));
+}
+
+// At the budget, with every page on the screen, the page that shows least of itself takes no more pixels,
+// and what is shown of it asks for its pixels anew while the old ones stand in; then it can go.
+TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1024, 576});
+    std::vector<Region> pixels;
+    while (atlas.Texels() < atlas.Budget()) pixels.push_back(atlas.Add(Bitmap(1000, 1000)));
+    const Region& little = pixels.front();
+    atlas.BeginFrame({1024, 576});
+    for (const Region& shown : pixels)
+        atlas.Shown(shown.Texture, shown.Texture == little.Texture ? 0.1F : 0.9F);
+    atlas.Settle();
+
+    EXPECT_FALSE(atlas.IsCurrent(little));
+    EXPECT_TRUE(atlas.Holds(little));
+    EXPECT_TRUE(atlas.IsCurrent(pixels.back()));
+    const Region anew = atlas.Add(Bitmap(100, 100));
+    EXPECT_NE(anew.Texture, little.Texture);
+}
+
+// A long play shows many screens in turn, each with pictures of its own: the atlas keeps to its budget,
+// never starts afresh, and a screen shown again finds its pixels anew.
+TEST_F(Packing, ManyScreensInTurnKeepToTheBudget) {
+    constexpr int SCREENS = 30;
+    std::vector<GameObject*> screens;
+    for (int i = 0; i < SCREENS; ++i) {
+        GameObject& screen = Canvas().AddChild();
+        screen.SetActive(false);
+        for (int j = 0; j < 3; ++j) {
+            const std::string name = fmt::format("sheet{}_{}", i, j);
+            Engine.Pictures().Define(name,
+                                     fmt::format(R"(<svg width="10" height="10" viewBox="0 0 10 10">)"
+                                                 R"(<rect width="10" height="10" fill="#{:02x}0000"/></svg>)",
+                                                 i * 8 + j));
+            screen.AddChild().Sized(1800, 1800).At(-300 + 300 * j, 0).Add<Image>(name);
+        }
+        screen.AddChild().Sized(400, 100).Add<Text>(TextStyle{.Size = 60}, fmt::format("{}", i));
+        screens.push_back(&screen);
+    }
+    Engine.BuildDrawList();
+    const int generation = Engine.Atlas().Generation();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GameObject* screen : screens) {
+            screen->SetActive(true);
+            for (int frame = 0; frame < 1000 && !(Engine.BuildDrawList(), Engine.IsDrawnWhole()); ++frame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(Engine.IsDrawnWhole());
+            ASSERT_LE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+            screen->SetActive(false);
+        }
+    }
+    EXPECT_EQ(Engine.Atlas().Generation(), generation);
 }

@@ -1,11 +1,15 @@
 #include "engine/graphics/pictures.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/graphics/painter.h"
 #include "engine/pixels.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "platform/graphics/software_renderer.h"
+#include "platform/system/thread_priority.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -141,7 +145,8 @@ TEST_F(LatePictures, ASmallTextShowsInTheFrameThatChangesIt) {
 }
 
 TEST_F(LatePictures, ATextAppearsOnceAllItsGlyphsAreThere) {
-    Text& text = Canvas().AddChild().Sized(1000, 200).Add<Text>(TextStyle{.Size = 150, .Color = RED}, "Wxyz");
+    // Too large for any glyph to be drawn at once.
+    Text& text = Canvas().AddChild().Sized(1600, 400).Add<Text>(TextStyle{.Size = 300, .Color = RED}, "Wxyz");
     EXPECT_TRUE(Drawn().empty());
     FramesUntilSettled();
     EXPECT_EQ(Drawn().size(), 4);
@@ -151,6 +156,91 @@ TEST_F(LatePictures, ATextAppearsOnceAllItsGlyphsAreThere) {
     EXPECT_EQ(Drawn().size(), 4);
     FramesUntilSettled();
     EXPECT_EQ(Drawn().size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Draws every picture as a plain square, but holds one whose text says "held" until it is let go, and
+// notes the priority of the threads that draw.
+class HeldRasterizer : public Rasterizer {
+public:
+    Bitmap Picture(std::string_view svg, PixelSize size) override {
+        std::unique_lock hold(_lock);
+        _niceness.push_back(ThreadNiceness());
+        if (svg.find("held") != std::string_view::npos) {
+            _isHolding = true;
+            _changed.notify_all();
+            _changed.wait(hold, [this] { return _isLetGo; });
+        }
+        return {size.Width, size.Height, {255, 0, 0, 255}};
+    }
+    bool HasGlyph(FontFace, char32_t) override { return false; }
+    float Advance(FontFace, char32_t) override { return 0; }
+    float Kerning(FontFace, char32_t, char32_t) override { return 0; }
+    GlyphBitmap Glyph(FontFace, char32_t, int, int) override { return {}; }
+
+    void WaitUntilHolding() {
+        std::unique_lock hold(_lock);
+        _changed.wait(hold, [this] { return _isHolding; });
+    }
+    void LetGo() {
+        const std::scoped_lock hold(_lock);
+        _isLetGo = true;
+        _changed.notify_all();
+    }
+    std::vector<int> Niceness() {
+        const std::scoped_lock hold(_lock);
+        return _niceness;
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    bool _isHolding = false;
+    bool _isLetGo = false;
+    std::vector<int> _niceness;
+};
+
+class HeldPictures : public HostTest {
+protected:
+    ~HeldPictures() override { Rasterizer.LetGo(); }
+
+    // Frames that ask for the picture, until it comes or a few seconds have gone by.
+    bool ComesSoon(const ::Picture& picture) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < until) {
+            Workers.Upload(0.001);
+            if (!Pictures::IsPending(Workers.Raster(picture, 1, false))) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    HeldRasterizer Rasterizer;
+    SoftwareRenderer Renderer;
+    ::Atlas Atlas{Renderer};
+    Pictures Workers{Host.Platform().Resources, Rasterizer, Atlas, 2};
+    const ::Picture& Held = Workers.Define("held", R"(<svg width="300" height="300"><!-- held --></svg>)");
+    const ::Picture& Small = Workers.Define("small", R"(<svg width="20" height="20"></svg>)");
+};
+
+// One worker draws ahead at a time; a picture queued behind it and then needed goes to the idle worker.
+TEST_F(HeldPictures, APictureAFrameNeedsDoesNotWaitBehindOneDrawnAhead) {
+    Atlas.BeginFrame({1024, 576});
+    Atlas.Settle();
+    Workers.RasterAhead(Held, 1, false);
+    Rasterizer.WaitUntilHolding();
+    Workers.RasterAhead(Small, 1, false);
+    // The idle worker, woken for it, goes back to sleep before a frame needs it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ComesSoon(Small));
+}
+
+TEST_F(HeldPictures, TheWorkersRunBelowTheMainThread) {
+    ASSERT_TRUE(ComesSoon(Small));
+    for (const int niceness : Rasterizer.Niceness()) EXPECT_GT(niceness, ThreadNiceness());
 }
 
 }  // namespace

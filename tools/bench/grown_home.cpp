@@ -52,8 +52,8 @@ DriverOptions optionsFor(PixelSize screen) {
 
 }  // namespace
 
-GrownHome::GrownHome(PixelSize screen) : Game(optionsFor(screen)) {
-    Game.InstallSave(grownState(Game.Options.Now));
+GrownHome::GrownHome(PixelSize screen, bool isFirstLaunch) : Game(optionsFor(screen)) {
+    if (!isFirstLaunch) Game.InstallSave(grownState(Game.Options.Now));
 }
 
 void GrownHome::Enter() {

@@ -9,8 +9,8 @@ class GrownHome {
 public:
     static constexpr PixelSize USUAL_SCREEN{1280, 720};
 
-    // Only installs the save.
-    explicit GrownHome(PixelSize screen = USUAL_SCREEN);
+    // Only installs the save; a first launch has none.
+    explicit GrownHome(PixelSize screen = USUAL_SCREEN, bool isFirstLaunch = false);
 
     // Starts the game and puts away the popups that greet a returning player.
     void Enter();

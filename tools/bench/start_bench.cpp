@@ -59,9 +59,11 @@ void start(benchmark::State& state, PixelSize screen) {
 // player is there. `after_waits_ms` is by how much the first playable frame, which has every picture of the
 // room, comes later than the fixed waits of the start, counted from the launch; a popup that waits for its
 // pictures may follow, and `whole_after_waits_ms` is the same for the first frame that has them all. The
-// launch before the first frame is `launch_ms`. The `SlowSync` forms take 100 ms more for every sync of a
-// file written, which no frame should wait for.
-void pacedStart(benchmark::State& state, PixelSize screen, int slowSyncMilliseconds = 0) {
+// launch before the first frame is `launch_ms`, and `worst_after_waits_ms` the latest first playable frame of
+// all the launches. The `SlowSync` forms take 100 ms more for every sync of a file written, which no frame
+// should wait for; the `FirstLaunch` forms start on no save, as a new player does.
+void pacedStart(benchmark::State& state, PixelSize screen, int slowSyncMilliseconds = 0,
+                bool isFirstLaunch = false) {
     std::optional<SlowSync> slowDisk;
     if (slowSyncMilliseconds > 0) slowDisk.emplace(std::chrono::milliseconds(slowSyncMilliseconds));
     constexpr auto FRAME =
@@ -69,9 +71,10 @@ void pacedStart(benchmark::State& state, PixelSize screen, int slowSyncMilliseco
     double launchSeconds = 0;
     double longestSeconds = 0;
     double afterWaitsSeconds = 0;
+    double worstAfterWaitsSeconds = 0;
     double wholeAfterWaitsSeconds = 0;
     for ([[maybe_unused]] auto round : state) {
-        GrownHome home(screen);
+        GrownHome home(screen, isFirstLaunch);
         const auto begun = Clock::now();
         home.Game.Launch();
         launchSeconds += secondsSince(begun);
@@ -97,11 +100,13 @@ void pacedStart(benchmark::State& state, PixelSize screen, int slowSyncMilliseco
         state.SetIterationTime(secondsSince(begun));
         longestSeconds = std::max(longestSeconds, longest);
         afterWaitsSeconds += playable - FIXED_WAITS;
+        worstAfterWaitsSeconds = std::max(worstAfterWaitsSeconds, playable - FIXED_WAITS);
         wholeAfterWaitsSeconds += secondsSince(begun) - FIXED_WAITS;
     }
     state.counters["launch_ms"] = {launchSeconds * 1000, benchmark::Counter::kAvgIterations};
     state.counters["longest_frame_ms"] = longestSeconds * 1000;
     state.counters["after_waits_ms"] = {afterWaitsSeconds * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["worst_after_waits_ms"] = worstAfterWaitsSeconds * 1000;
     state.counters["whole_after_waits_ms"] = {wholeAfterWaitsSeconds * 1000,
                                               benchmark::Counter::kAvgIterations};
 }
@@ -117,6 +122,12 @@ BENCHMARK_CAPTURE(pacedStart, full, PixelSize{1920, 1080})->Name("PacedStart/192
 BENCHMARK_CAPTURE(pacedStart, huge, PixelSize{3840, 2160})->Name("PacedStart/3840x2160")->Apply(inLaunches);
 BENCHMARK_CAPTURE(pacedStart, slow, PixelSize{1920, 1080}, 100)
     ->Name("PacedStart/1920x1080/SlowSync")
+    ->Apply(inLaunches);
+BENCHMARK_CAPTURE(pacedStart, new_full, PixelSize{1920, 1080}, 0, true)
+    ->Name("PacedStart/1920x1080/FirstLaunch")
+    ->Apply(inLaunches);
+BENCHMARK_CAPTURE(pacedStart, new_huge, PixelSize{3840, 2160}, 0, true)
+    ->Name("PacedStart/3840x2160/FirstLaunch")
     ->Apply(inLaunches);
 
 }  // namespace

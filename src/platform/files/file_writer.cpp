@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/system/log.h"
+#include "platform/system/thread_priority.h"
 
 struct FileWriter::Line {
     struct Job {
@@ -41,6 +42,7 @@ struct FileWriter::Line {
     }
 
     void Run() {
+        RunBelowTheMainThread();
         std::unique_lock lock(Mutex);
         while (true) {
             Wake.wait(lock, [this] { return IsStopping || !Waiting.empty(); });

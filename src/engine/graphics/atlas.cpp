@@ -13,8 +13,10 @@ constexpr int PAGE_SIDE = 1024;
 constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
 // The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
-// so many screens' worth of texels, since a large screen takes more texels for the same pictures.
-constexpr std::int64_t LEAST_PAGES = 16;
+// so many screens' worth of texels, since a large screen takes more texels for the same pictures. The start
+// shows the room behind the preloader's background, two screens at once, and still draws ahead what greets
+// the player.
+constexpr std::int64_t LEAST_PAGES = 20;
 constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
 // A page shown in this frame or the one before is kept, even past the budget.

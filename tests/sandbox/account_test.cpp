@@ -101,12 +101,19 @@ TEST(SandboxCloud, SigningInNeedsALoginAndYieldsToASignOut) {
     EXPECT_EQ(device.Put("saves/a.json", "text"), CloudStatus::Failed);
 }
 
-TEST(SandboxCloud, TwoDevicesOfOnePlayerShareTheirFiles) {
+// Two devices of one player, signed in to one cloud.
+struct PhoneAndTablet : testing::Test {
+    PhoneAndTablet() {
+        phone.SignIn();
+        tablet.SignIn();
+    }
+
     const TemporaryFolder folder;
-    AccountDevice phone(folder.PathOf("phone"), folder.PathOf("cloud"));
-    AccountDevice tablet(folder.PathOf("tablet"), folder.PathOf("cloud"));
-    phone.SignIn();
-    tablet.SignIn();
+    AccountDevice phone{folder.PathOf("phone"), folder.PathOf("cloud")};
+    AccountDevice tablet{folder.PathOf("tablet"), folder.PathOf("cloud")};
+};
+
+TEST_F(PhoneAndTablet, ShareTheirFiles) {
     EXPECT_EQ(phone.Box.CloudAuth.CurrentUserId(), tablet.Box.CloudAuth.CurrentUserId());
 
     EXPECT_EQ(phone.Put("cloud://pets/saves/a.json", "12345"), CloudStatus::Ok);
@@ -116,12 +123,7 @@ TEST(SandboxCloud, TwoDevicesOfOnePlayerShareTheirFiles) {
 }
 
 // Each write makes a new revision, and one that expects another leaves the object as it is.
-TEST(SandboxCloud, AWriteReplacesOnlyTheRevisionThatItExpects) {
-    const TemporaryFolder folder;
-    AccountDevice phone(folder.PathOf("phone"), folder.PathOf("cloud"));
-    AccountDevice tablet(folder.PathOf("tablet"), folder.PathOf("cloud"));
-    phone.SignIn();
-    tablet.SignIn();
+TEST_F(PhoneAndTablet, AWriteReplacesOnlyTheRevisionThatItExpects) {
     const std::string location = "saves/a.json";
     ASSERT_EQ(phone.Put(location, "first"), CloudStatus::Ok);
     EXPECT_EQ(tablet.Put(location, "second"), CloudStatus::Superseded) << "expected no object";

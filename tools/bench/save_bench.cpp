@@ -10,27 +10,17 @@
 // the record and its bytes (`SaveOnFrame`).
 namespace {
 
-void save(benchmark::State& state) {
+// With `onFrame`, the writer's work is left out of the time.
+void save(benchmark::State& state, bool onFrame) {
     GrownHome home;
     home.Enter();
     FileWriter& writer = home.Game.Host().Platform().Data.Writer();
     for ([[maybe_unused]] auto round : state) {
         GameStateManager::SaveGame(GameModel::Model());
+        if (onFrame) state.PauseTiming();
         writer.Finish();
         home.Logged.Clear();
-    }
-}
-
-void saveOnFrame(benchmark::State& state) {
-    GrownHome home;
-    home.Enter();
-    FileWriter& writer = home.Game.Host().Platform().Data.Writer();
-    for ([[maybe_unused]] auto round : state) {
-        GameStateManager::SaveGame(GameModel::Model());
-        state.PauseTiming();
-        writer.Finish();
-        home.Logged.Clear();
-        state.ResumeTiming();
+        if (onFrame) state.ResumeTiming();
     }
 }
 
@@ -46,8 +36,8 @@ void bareWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
-BENCHMARK(save)->Name("Save")->Unit(benchmark::kMicrosecond);
-BENCHMARK(saveOnFrame)->Name("SaveOnFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(save, whole, false)->Name("Save")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(save, onFrame, true)->Name("SaveOnFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareWrite)->Name("BareWrite")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

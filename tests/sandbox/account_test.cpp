@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "sandbox/sandbox_device.h"
+#include "support/held_sync.h"
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST_F(PhoneAndTablet, AWriteReplacesOnlyTheRevisionThatItExpects) {
     phone.Machine.SetNetworkReachable(false);
     EXPECT_EQ(phone.Put(location, "third", second.Revision), CloudStatus::Failed);
     EXPECT_EQ(tablet.Get(location, 100).Value, "second");
+}
+
+// The server's disk is slow: its answer waits for the write, and no frame waits with it.
+TEST_F(PhoneAndTablet, AWriteIsAnsweredOnTheFirstFrameAfterItIsOnTheServersDisk) {
+    std::optional<CloudResult> answer;
+    {
+        HeldSync held;
+        phone.Box.CloudStorage.PutBytes("saves/a.json", "first", CloudStorage::NO_OBJECT,
+                                        [&answer](const CloudResult& result) { answer = result; });
+        ASSERT_TRUE(held.Reached(1));
+        for (int frame = 0; frame < 20; ++frame) phone.Later.Step(Connection::USUAL_DELAY);
+        EXPECT_FALSE(answer) << "answered before the write was done";
+        held.Release();
+        phone.Data.Writer().Wait();
+    }
+    phone.Later.Step(0);
+    phone.Later.Step(0);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Status, CloudStatus::Ok);
+    EXPECT_EQ(tablet.Get("saves/a.json", 100).Value, "first");
 }
 
 TEST(SandboxCloud, OnlyAnAbsentObjectIsNotFound) {

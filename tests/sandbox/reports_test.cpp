@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "platform/files/temporary_folder.h"
 #include "sandbox/sandbox_device.h"
 #include "support/held_sync.h"
@@ -43,6 +47,29 @@ TEST(SandboxAnalytics, ShorteningTheJournalWaitsForNoDisk) {
     EXPECT_LE(ReadFile(device.Data.PathOf(AnalyticsJournal::FILE_NAME))->size(), AnalyticsJournal::MAX_BYTES);
 }
 
+// A disk that stops answering must not stop the frame that reports or schedules something, so every line
+// goes through the writer's thread.
+TEST(SandboxAnalytics, TheJournalsAreWrittenOnTheWritersThread) {
+    const TemporaryFolder folder;
+    SandboxDevice device(folder.Path());
+    const std::thread::id frame = std::this_thread::get_id();
+    std::mutex mutex;
+    std::multiset<std::string> written;
+    const FileFaults watch([&](FileStep, const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        written.insert(path.substr(path.rfind('/') + 1) +
+                       (std::this_thread::get_id() == frame ? " on the frame" : ""));
+        return false;
+    });
+    device.Box.GameplayAnalytics.LevelUp(2);
+    device.Box.Notifications.SendWithAppIcon({TimeSpan::FromHours(24), "Hello"});
+    device.Data.Writer().Finish();
+    EXPECT_EQ(written,
+              (std::multiset<std::string>{AnalyticsJournal::FILE_NAME.data(), "notifications.jsonl"}));
+    EXPECT_EQ(device.Box.Journal.Find(SandboxGameplayAnalytics::ROLE, "level_up").size(), 1u);
+    EXPECT_EQ(device.Box.Notifications.Pending().size(), 1u);
+}
+
 TEST(SandboxAnalytics, ALineTornByACrashDoesNotSpoilTheNext) {
     const TemporaryFolder folder;
     DataFolder(folder.Path()).Write(AnalyticsJournal::FILE_NAME, "{\"time\":\"20");
@@ -64,6 +91,7 @@ TEST(SandboxAnalytics, NoKeyTokenOrReceiptIsWritten) {
     device.Box.Attribution.TrackEvent("SECRET");
     device.Box.Attribution.TrackRevenue("SECRET", 1, "USD");
 
+    device.Data.Writer().Finish();
     const std::string journal = device.Data.Read(AnalyticsJournal::FILE_NAME).value();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 6);
     EXPECT_THAT(journal, testing::Not(testing::HasSubstr("SECRET")));

@@ -111,6 +111,57 @@ TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
     }
 }
 
+// The journal's note lands, but neither the save that was waiting at the grant nor the grant's own: the disk
+// still holds a save from before either, which must not pass for the grant.
+TEST_F(CrystalPacksTest, ASaveThatFailsAfterTheGrantLeavesThePurchaseToBeGrantedAgain) {
+    Logged.AllowErrors();
+    PressPack();
+    Pay();
+    Options.WaitsForTheDisk = false;
+    {
+        HeldSync held;
+        Broadcast(GameEvents::SAVE_GAME);
+        ASSERT_TRUE(held.Reached(1));
+        ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+        const FileFaults saveFails(
+            [](FileStep, const std::string& path) { return path.ends_with(GameStateManager::FILE_NAME); });
+        held.Release();
+        Host().Platform().Data.Writer().Wait();
+    }
+    Options.WaitsForTheDisk = true;
+    Restart();
+    EXPECT_TRUE(SeesSoon("ThankYouPopup", 2));
+    EXPECT_EQ(Model().HardValue(), 600);
+    Wait(1);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
+// A start on a full disk cannot settle the journal, and must leave the one on the disk as it was.
+TEST_F(CrystalPacksTest, AStartOnAFullDiskNeverLetsASavedPurchaseBeGrantedAgain) {
+    Logged.AllowErrors();
+    PressPack();
+    Pay();
+    const auto failing = [](std::string_view file) {
+        return FileFaults([file](FileStep, const std::string& path) {
+            return file.empty() || path.find(file) != std::string::npos;
+        });
+    };
+    {
+        const FileFaults unconfirmed = failing(StoreLedger::FILE_NAME);
+        Tap("ThankYouPopup/Submit");
+        Kill();
+        const FileFaults fullDisk = failing("");
+        Start();
+        Wait(2);
+        Kill();
+    }
+    Start();
+    Wait(2);
+    EXPECT_FALSE(Sees("ThankYouPopup"));
+    EXPECT_EQ(Model().HardValue(), 600);
+    EXPECT_EQ(UnconfirmedPurchases(), 0);
+}
+
 // Its prices come from the rows that the game has read, so it never reads the tables again.
 TEST_F(CrystalPacksTest, TheTestStoreListsTheRowsThatTheGameRead) {
     ShopInAppBonusesData& pack = Model().ShopInAppBonuses.front();

@@ -45,12 +45,16 @@ std::string DataFolder::PathOf(std::string_view name) const {
 
 bool DataFolder::Exists(std::string_view name) const {
     const std::string path = PathOf(name);
-    return _writer.Pending(path) || FileExists(path);
+    if (auto pending = _writer.Pending(path)) return pending->Exists;
+    return FileExists(path);
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
     const std::string path = PathOf(name);
-    if (auto pending = _writer.Pending(path)) return pending;
+    if (auto pending = _writer.Pending(path)) {
+        if (!pending->Exists) return std::nullopt;
+        return std::move(pending->Bytes);
+    }
     return ReadFile(path);
 }
 
@@ -64,7 +68,8 @@ void DataFolder::Queue(std::string_view name, std::string bytes, FileWriter::Don
 
 bool DataFolder::MoveAside(std::string_view name) {
     const std::string path = PathOf(name);
-    if (_writer.Pending(path)) _writer.Wait();
+    // Also a removal of a file moved aside before, which might otherwise take this one.
+    if (_writer.HasWorkFor(path)) _writer.Wait();
     std::string aside = path + ".unreadable";
     for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable.{}", path, number);
     if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
@@ -72,8 +77,6 @@ bool DataFolder::MoveAside(std::string_view name) {
     return false;
 }
 
-bool DataFolder::Remove(std::string_view name) {
-    const std::string path = PathOf(name);
-    if (_writer.Pending(path)) _writer.Wait();
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+void DataFolder::Remove(std::string_view name, FileWriter::Done done) {
+    _writer.Remove(PathOf(name), std::move(done));
 }

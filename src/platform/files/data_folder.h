@@ -40,10 +40,11 @@ public:
     FileWriter& Writer() { return _writer; }
 
     // Renames a file to "<name>.unreadable", or "<name>.unreadable.2" and so on: nothing is overwritten.
+    // Waits for the writer first if it has a write of the file.
     bool MoveAside(std::string_view name);
 
-    // True when the file is gone afterwards. Both first wait for the writer if it has a write of the file.
-    bool Remove(std::string_view name);
+    // On the writer's thread, after the writes handed over before; `done` hears whether the file is gone.
+    void Remove(std::string_view name, FileWriter::Done done = {});
 
 private:
     void lock();

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,19 +14,37 @@
 #include "platform/system/log.h"
 #include "platform/system/thread_priority.h"
 
-struct FileWriter::Line {
-    struct Job {
-        std::uint64_t Number = 0;
-        std::string Path;
-        std::string Bytes;
-        ::Writers Writers = Writers::One;
-        std::vector<Done> Told;
-        std::vector<Result*> Results;
-    };
+struct FileWriter::Job {
+    enum class Kind { Replace, Append, Remove, Work };
 
+    Kind What = Kind::Replace;
+    std::string Path;
+    std::string Bytes;
+    ::Writers Writers = Writers::One;
+    std::function<void()> Work;
+    std::uint64_t Number = 0;
+    std::vector<Done> Told;
+    std::vector<Result*> Results;
+
+    bool IsForFile() const { return What != Kind::Work; }
+
+    // Carried out on the writer's thread; `errno` tells the cause of a failure.
+    bool CarryOut(std::string& error) const {
+        switch (What) {
+            case Kind::Replace: return WriteFileAtomically(Path, Bytes, Writers, error);
+            case Kind::Append: return AppendToFile(Path, Bytes, error);
+            case Kind::Remove: return RemoveFile(Path, error);
+            case Kind::Work: Work(); return true;
+        }
+        return false;
+    }
+};
+
+struct FileWriter::Line {
     struct Over {
         std::vector<Done> Told;
         bool IsWritten = false;
+        int ErrorNumber = 0;
         std::string Error;
     };
 
@@ -54,15 +74,15 @@ struct FileWriter::Line {
             // The log is the main thread's, so a failure is logged when it is told of.
             lock.unlock();
             std::string error;
-            const bool isWritten =
-                WriteFileAtomically(Current->Path, Current->Bytes, Current->Writers, error);
+            const bool isWritten = Current->CarryOut(error);
+            const int errorNumber = isWritten ? 0 : errno;
             lock.lock();
 
             // A failure is logged once: by whoever waits for the write, or else when it is told.
             for (Result* result : Current->Results) *result = {isWritten, error};
             if (!Current->Results.empty()) error.clear();
             if (!Current->Told.empty() || !error.empty())
-                Finished.push_back({std::move(Current->Told), isWritten, std::move(error)});
+                Finished.push_back({std::move(Current->Told), isWritten, errorNumber, std::move(error)});
             Written = Current->Number;
             Current.reset();
             Progress.notify_all();
@@ -99,30 +119,58 @@ FileWriter::Line& FileWriter::line() const {
     return *_line;
 }
 
-std::uint64_t FileWriter::queue(std::string path, std::string bytes, Writers writers, Done done,
-                                Result* result) {
+// The last waiting job of a file takes in a newer one, which keeps the order of the line: a replacement or a
+// removal makes what came before it for that file no matter, and an append adds to what is there.
+std::uint64_t FileWriter::queue(Job job, Done done, Result* result) {
     Line& line = this->line();
     const std::scoped_lock lock(line.Mutex);
-    if (line.Waiting.empty() || line.Waiting.back().Path != path)
-        line.Waiting.push_back({.Path = std::move(path)});
-    Line::Job& job = line.Waiting.back();
-    job.Number = ++line.Handed;
-    job.Bytes = std::move(bytes);
-    job.Writers = writers;
-    if (done) job.Told.push_back(std::move(done));
-    if (result) job.Results.push_back(result);
+    if (line.Waiting.empty() || !job.IsForFile() || line.Waiting.back().Path != job.Path ||
+        !line.Waiting.back().IsForFile()) {
+        line.Waiting.push_back(std::move(job));
+    } else {
+        Job& last = line.Waiting.back();
+        switch (job.What) {
+            case Job::Kind::Append:
+                // Appended to nothing, the bytes are all that the file holds.
+                if (last.What == Job::Kind::Remove) last.What = Job::Kind::Replace;
+                last.Bytes += job.Bytes;
+                break;
+            default:
+                last.What = job.What;
+                last.Bytes = std::move(job.Bytes);
+                last.Writers = job.Writers;
+                break;
+        }
+    }
+    Job& queued = line.Waiting.back();
+    queued.Number = ++line.Handed;
+    if (done) queued.Told.push_back(std::move(done));
+    if (result) queued.Results.push_back(result);
     if (!line.Thread.joinable()) line.Thread = std::thread(&Line::Run, &line);
     line.Wake.notify_one();
-    return job.Number;
+    return queued.Number;
 }
 
 void FileWriter::Queue(std::string path, std::string bytes, Writers writers, Done done) {
-    queue(std::move(path), std::move(bytes), writers, std::move(done), nullptr);
+    queue({.Path = std::move(path), .Bytes = std::move(bytes), .Writers = writers}, std::move(done), nullptr);
+}
+
+void FileWriter::Append(std::string path, std::string bytes) {
+    queue({.What = Job::Kind::Append, .Path = std::move(path), .Bytes = std::move(bytes)}, {}, nullptr);
+}
+
+void FileWriter::Remove(std::string path, Done done) {
+    queue({.What = Job::Kind::Remove, .Path = std::move(path)}, std::move(done), nullptr);
+}
+
+void FileWriter::Run(std::function<void()> work) {
+    queue({.What = Job::Kind::Work, .Work = std::move(work)}, {}, nullptr);
 }
 
 bool FileWriter::Write(std::string path, std::string bytes, Writers writers) {
     Result result;
-    const std::uint64_t number = queue(std::move(path), std::move(bytes), writers, {}, &result);
+    const std::uint64_t number =
+        queue({.Path = std::move(path), .Bytes = std::move(bytes), .Writers = writers}, {}, &result);
     Line& line = this->line();
     std::unique_lock lock(line.Mutex);
     line.Progress.wait(lock, [&line, number] { return line.Written >= number; });
@@ -130,14 +178,46 @@ bool FileWriter::Write(std::string path, std::string bytes, Writers writers) {
     return result.IsWritten;
 }
 
-std::optional<std::string> FileWriter::Pending(const std::string& path) const {
+// Appends that follow no replacement or removal are not known here: the disk shows them in time.
+std::optional<FileWriter::Outcome> FileWriter::Pending(const std::string& path) const {
     const Line& line = this->line();
     const std::scoped_lock lock(line.Mutex);
+    std::string added;
+    const auto base = [&](const Job& job) -> std::optional<Outcome> {
+        if (!job.IsForFile() || job.Path != path) return std::nullopt;
+        if (job.What == Job::Kind::Append) {
+            added.insert(0, job.Bytes);
+            return std::nullopt;
+        }
+        if (job.What == Job::Kind::Remove) return Outcome{!added.empty(), std::move(added)};
+        return Outcome{true, job.Bytes + added};
+    };
     for (auto job = line.Waiting.rbegin(); job != line.Waiting.rend(); ++job) {
-        if (job->Path == path) return job->Bytes;
+        if (auto outcome = base(*job)) return outcome;
     }
-    if (line.Current && line.Current->Path == path) return line.Current->Bytes;
+    if (line.Current) return base(*line.Current);
     return std::nullopt;
+}
+
+bool FileWriter::HasWorkFor(std::string_view pathPrefix) const {
+    const Line& line = this->line();
+    const std::scoped_lock lock(line.Mutex);
+    const auto isFor = [pathPrefix](const Job& job) {
+        return job.IsForFile() && job.Path.starts_with(pathPrefix);
+    };
+    return (line.Current && isFor(*line.Current)) || std::ranges::any_of(line.Waiting, isFor);
+}
+
+std::vector<std::string> FileWriter::Replacements(const std::string& path) const {
+    const Line& line = this->line();
+    const std::scoped_lock lock(line.Mutex);
+    std::vector<std::string> replacements;
+    const auto add = [&](const Job& job) {
+        if (job.What == Job::Kind::Replace && job.Path == path) replacements.push_back(job.Bytes);
+    };
+    if (line.Current) add(*line.Current);
+    for (const Job& job : line.Waiting) add(job);
+    return replacements;
 }
 
 void FileWriter::TellFinished() {
@@ -149,7 +229,9 @@ void FileWriter::TellFinished() {
     }
     for (Line::Over& over : finished) {
         if (!over.Error.empty()) Log::Error("{}", over.Error);
+        _toldError = over.ErrorNumber;
         for (Done& done : over.Told) done(over.IsWritten);
+        _toldError = 0;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files/files.h"
 
@@ -32,14 +34,38 @@ public:
     // then too, since the log is the main thread's.
     void Queue(std::string path, std::string bytes, Writers writers = Writers::One, Done done = {});
 
+    // Adds the bytes to the end of the file, in the same line as the rest, so no frame waits for them.
+    void Append(std::string path, std::string bytes);
+
+    // Removes the file, in the same line; `done` hears whether it is gone.
+    void Remove(std::string path, Done done = {});
+
+    // Runs `work` on the writer's thread, in its turn: for disks that are not the game's own folder.
+    void Run(std::function<void()> work);
+
     // Waits for this write, and for all before it; false when it failed.
     bool Write(std::string path, std::string bytes, Writers writers = Writers::One);
 
-    // What the file will hold once the writes handed over are done, when one of them is for it.
-    std::optional<std::string> Pending(const std::string& path) const;
+    // What the file will hold once the writes handed over are done, when one of them replaces or removes
+    // it.
+    struct Outcome {
+        bool Exists = false;
+        std::string Bytes;
+    };
+    std::optional<Outcome> Pending(const std::string& path) const;
+
+    // Whether a job for a file whose path begins so is still in the line.
+    bool HasWorkFor(std::string_view pathPrefix) const;
+
+    // The bytes of every replacement of the file still in the line, the one being written among them,
+    // oldest first: any of them may yet be what the disk holds.
+    std::vector<std::string> Replacements(const std::string& path) const;
 
     // Calls the `done` of every write that is over, in the order of the writes. Each frame does this.
     void TellFinished();
+
+    // While a `done` is being called: the system's error number of a write that failed, else 0.
+    int ToldError() const { return _toldError; }
 
     // Waits until every write handed over is on the disk, then tells of them.
     void Finish();
@@ -49,14 +75,16 @@ public:
 
 private:
     struct Line;
+    struct Job;
     struct Result {
         bool IsWritten = false;
         std::string Error;
     };
 
     Line& line() const;
-    std::uint64_t queue(std::string path, std::string bytes, Writers writers, Done done, Result* result);
+    std::uint64_t queue(Job job, Done done, Result* result);
 
     mutable std::unique_ptr<Line> _line;
     mutable pid_t _owner;
+    int _toldError = 0;
 };

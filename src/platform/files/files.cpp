@@ -22,14 +22,18 @@ std::mutex hooksMutex;
 FileFaults::Rule faultRule;
 std::function<void()> syncStall;
 
+int faultError = ENOSPC;
+
 bool mayTake(FileStep step, const std::string& path) {
     FileFaults::Rule rule;
+    int error = 0;
     {
         const std::scoped_lock lock(hooksMutex);
         rule = faultRule;
+        error = faultError;
     }
     if (!rule || !rule(step, path)) return true;
-    errno = ENOSPC;
+    errno = error;
     return false;
 }
 
@@ -52,22 +56,41 @@ bool writeAll(const FileDescriptor& file, std::string_view bytes) {
     return true;
 }
 
+std::string folderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
+// A folder that has gone, as when the player removes it while the game runs, is made again, so that the
+// file lands where the next start looks for it.
+int openMakingTheFolder(const std::string& path, int flags) {
+    const int file = open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+    if (file >= 0 || errno != ENOENT) return file;
+    const std::string folder = folderOf(path);
+    if (folder.empty() || !CreateFolders(folder)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+}
+
 bool replaceThrough(const std::string& temporary, const std::string& path, std::string_view bytes) {
     if (!mayTake(FileStep::Create, path)) return false;
     unlink(temporary.c_str());
-    const FileDescriptor file(
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const FileDescriptor file(openMakingTheFolder(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC));
     if (!file.IsOpen()) return false;
     if (!mayTake(FileStep::Write, path) || !writeAll(file, bytes)) return false;
     if (!mayTake(FileStep::Sync, path) || syncSlowly(file.Number()) != 0) return false;
     return mayTake(FileStep::Rename, path) && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-// A rename is only safe from a power cut once its folder is on the disk too.
-void syncFolderOf(const std::string& path) {
+// A rename is only safe from a power cut once its folder is on the disk too. A file system that cannot
+// sync a folder at all says so, and has nothing more to do.
+bool syncFolderOf(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path() / ".";
     const FileDescriptor folder(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen()) syncSlowly(folder.Number());
+    if (!folder.IsOpen()) return false;
+    const bool isSynced = mayTake(FileStep::FolderSync, path) && syncSlowly(folder.Number()) == 0;
+    return isSynced || errno == EINVAL || errno == ENOTSUP;
 }
 
 }  // namespace
@@ -110,12 +133,41 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writer
     const std::string temporary =
         writers == Writers::One ? path + ".tmp" : fmt::format("{}.{}.tmp", path, getpid());
     if (!replaceThrough(temporary, path, bytes)) {
-        error = fmt::format("cannot write {}: {}", path, std::strerror(errno));
+        const int failure = errno;
+        error = fmt::format("cannot write {}: {}", path, std::strerror(failure));
         unlink(temporary.c_str());
+        errno = failure;
         return false;
     }
-    syncFolderOf(path);
+    // The new bytes are in place, but may not survive a power cut.
+    if (!syncFolderOf(path)) {
+        const int failure = errno;
+        error = fmt::format("cannot sync the folder of {}: {}", path, std::strerror(failure));
+        errno = failure;
+        return false;
+    }
     return true;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error) {
+    const bool isWritten = [&] {
+        if (!mayTake(FileStep::Write, path)) return false;
+        const FileDescriptor file(openMakingTheFolder(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC));
+        return file.IsOpen() && writeAll(file, bytes);
+    }();
+    if (isWritten) return true;
+    const int failure = errno;
+    error = fmt::format("cannot add to {}: {}", path, std::strerror(failure));
+    errno = failure;
+    return false;
+}
+
+bool RemoveFile(const std::string& path, std::string& error) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    const int failure = errno;
+    error = fmt::format("cannot remove {}: {}", path, std::strerror(failure));
+    errno = failure;
+    return false;
 }
 
 bool CreateFolders(const std::string& path) {
@@ -125,14 +177,16 @@ bool CreateFolders(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-FileFaults::FileFaults(Rule fails) {
+FileFaults::FileFaults(Rule fails, int error) {
     const std::scoped_lock lock(hooksMutex);
     _previous = std::exchange(faultRule, std::move(fails));
+    _previousError = std::exchange(faultError, error);
 }
 
 FileFaults::~FileFaults() {
     const std::scoped_lock lock(hooksMutex);
     faultRule = std::move(_previous);
+    faultError = _previousError;
 }
 
 SlowSync::SlowSync(std::function<void()> stall) {

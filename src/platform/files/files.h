@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -22,27 +23,37 @@ enum class Writers { One, Several };
 // bytes or all of the new ones. Only its owner may read it. A failure is logged and leaves the old file.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers = Writers::One);
 
-// The same for a thread other than the main one: a failure is told in `error` instead of the log.
+// The same for a thread other than the main one: a failure is told in `error` instead of the log, and
+// `errno` holds its cause. A write is only told as done once its folder is on the disk too.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, Writers writers,
                          std::string& error);
+
+// Adds the bytes to the end of a file, which is made if need be; a crash may tear them. As above, for any
+// thread.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error);
+
+// True when the file is gone afterwards. As above, for any thread.
+bool RemoveFile(const std::string& path, std::string& error);
 
 // Makes the folder and any missing parents, for their owner only. True when the folder exists afterwards.
 bool CreateFolders(const std::string& path);
 
-enum class FileStep { Create, Write, Sync, Rename };
+enum class FileStep { Create, Write, Sync, Rename, FolderSync };
 
-// While it lives, each step of an atomic write for which `fails` answers true goes wrong as on a full disk.
+// While it lives, each step of a write for which `fails` answers true goes wrong with the system's error
+// `error`: by default as on a full disk. An append has only the step `Write`.
 class FileFaults {
 public:
     using Rule = std::function<bool(FileStep step, const std::string& path)>;
 
-    explicit FileFaults(Rule fails);
+    explicit FileFaults(Rule fails, int error = ENOSPC);
     FileFaults(const FileFaults&) = delete;
     FileFaults& operator=(const FileFaults&) = delete;
     ~FileFaults();
 
 private:
     Rule _previous;
+    int _previousError = 0;
 };
 
 // While it lives, every sync of an atomic write, of the file and of its folder, first calls `stall`, as on a

@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
 
+#include "platform/files/data_folder.h"
 #include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
 #include "platform/system/log.h"
+#include "sandbox/support/delayed_calls.h"
 
 namespace {
 
@@ -98,9 +101,19 @@ CloudResult writeObject(const std::string& path, std::string_view bytes, const s
 
 }  // namespace
 
+// Made on the frame, written on the writer's thread, answered on a later frame.
+struct SandboxCloudStorage::Write {
+    std::atomic<bool> IsDone = false;
+    CloudResult Result;
+};
+
 SandboxCloudStorage::SandboxCloudStorage(const Surroundings& around, const CloudAuth& auth,
                                          std::string folder)
-    : Server(around), _auth(auth), _folder(std::move(folder)) {}
+    : Server(around),
+      _auth(auth),
+      _folder(std::move(folder)),
+      _later(around.Later),
+      _writer(around.Data.Writer()) {}
 
 void SandboxCloudStorage::GetDownloadAddress(std::string_view location, CloudCallback answered) {
     call(location, lookUpObject, std::move(answered));
@@ -112,23 +125,25 @@ void SandboxCloudStorage::GetBytes(std::string_view location, std::size_t maxSiz
 }
 
 // A write leaves with the call, as a request does, so that a game that quits or is put away at once still
-// leaves it in the cloud; the server's disk is no business of the frame, so it is written on a thread of its
-// own, one write after the other. Its answer takes the usual while, long enough for the write, and waits for
-// it on a clock that runs faster than the disk.
+// leaves it in the cloud, whose writes a quit waits for as it does for the game's own. The server's disk is
+// no business of the frame, so it is written on the writer's thread, one write after the other. Its answer
+// takes the usual while, and comes on the first frame after that at which the write is done.
 void SandboxCloudStorage::PutBytes(std::string_view location, std::string bytes, std::string_view expected,
                                    CloudCallback answered) {
     if (CloudResult refused = refusal(location); refused.Status != CloudStatus::Ok)
         return Server.Call(
             [refused, answered = std::move(answered)](bool /*reached*/) { answered(refused); });
 
-    const auto write = [path = *PathOf(location), bytes = std::move(bytes), expected = std::string(expected),
-                        previous = _lastWrite] {
-        if (previous.valid()) previous.wait();
-        return writeObject(path, bytes, expected);
-    };
-    _lastWrite = std::async(std::launch::async, write).share();
-    Server.Call([written = _lastWrite, answered = std::move(answered)](bool /*reached*/) {
-        answered(written.get());
+    auto write = std::make_shared<Write>();
+    _writer.Run(
+        [write, path = *PathOf(location), bytes = std::move(bytes), expected = std::string(expected)] {
+            write->Result = writeObject(path, bytes, expected);
+            write->IsDone.store(true, std::memory_order_release);
+        });
+    Server.Call([this, write, answered = std::move(answered)](bool /*reached*/) mutable {
+        const auto isDone = [write] { return write->IsDone.load(std::memory_order_acquire); };
+        if (isDone()) return answered(write->Result);
+        _later.When(isDone, [write, answered = std::move(answered)] { answered(write->Result); });
     });
 }
 

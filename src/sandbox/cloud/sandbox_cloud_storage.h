@@ -1,9 +1,12 @@
 #pragma once
 
-#include <future>
+#include <memory>
 
 #include "platform/services/cloud_services.h"
 #include "sandbox/support/connection.h"
+
+class DelayedCalls;
+class FileWriter;
 
 // Stands in for the cloud's storage with a local folder, which several devices may share. A call is judged
 // by who was signed in when it was made. A read touches the folder when it is answered, a write as soon as
@@ -29,7 +32,10 @@ private:
     CloudResult refusal(std::string_view location) const;
     void call(std::string_view location, Operation operation, CloudCallback answered);
 
+    struct Write;
+
     const CloudAuth& _auth;
     std::string _folder;
-    std::shared_future<CloudResult> _lastWrite;  // ended before this object is
+    DelayedCalls& _later;
+    FileWriter& _writer;
 };

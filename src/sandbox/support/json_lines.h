@@ -9,8 +9,8 @@
 class FileWriter;
 
 // A file of one JSON value a line that never grows beyond a given size: when it is full, the older half
-// goes, through the writer. Lines are appended without waiting for the disk, so a crash may tear the last
-// one.
+// goes. The file is the game's alone, so its lines are kept in memory too, and every change goes through
+// the writer: no frame waits for the disk, and a crash may tear the last line.
 class JsonLines {
 public:
     JsonLines(std::string path, std::size_t maxBytes, FileWriter& writer);
@@ -24,10 +24,8 @@ public:
 private:
     void keepWholeLinesWithin(std::size_t bytes);
 
-    std::string text() const;
-
     std::string _path;
     std::size_t _maxBytes;
     FileWriter& _writer;
-    std::size_t _size = 0;
+    std::string _text;
 };

@@ -137,6 +137,7 @@ IAPItem IAPController::kindOf(const StoreProduct& product) const {
 
 // A save made before the grant may reach the disk after it.
 void IAPController::confirmSavedPurchases() {
+    if (_journal) _journal->WriteIfUnwritten();
     const std::uint64_t onDisk = GameStateManager::LatestSaveOnDisk();
     std::vector<StoreProduct> saved;
     std::erase_if(_unsavedPurchases, [&saved, onDisk](UnsavedPurchase& purchase) {

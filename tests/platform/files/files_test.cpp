@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files/data_folder.h"
@@ -128,4 +129,69 @@ TEST_F(Files, ADamagedSettingCostsOnlyItself) {
     const Settings settings(Data);
     EXPECT_EQ(settings.GetInt("locale"), -4);
     for (const char* name : {"junk", "huge", "half", "empty"}) EXPECT_FALSE(settings.GetInt(name)) << name;
+}
+
+// A folder that is removed while the game runs is made again by the next write, with all of its parents.
+TEST_F(Files, AWriteMakesAFolderThatHasGoneAgain) {
+    Data.Write("save", "old");
+    std::filesystem::remove_all(Folder.PathOf("not"));
+    Data.Queue("save", "new");
+    Data.Writer().Append(Data.PathOf("journal"), "line\n");
+    Data.Writer().Finish();
+    EXPECT_EQ(ReadFile(Data.PathOf("save")), "new");
+    EXPECT_EQ(ReadFile(Data.PathOf("journal")), "line\n");
+}
+
+// The bytes are in place after the rename, but only a synced folder keeps them through a power cut.
+TEST_F(Files, AFolderThatCannotBeSyncedFailsTheWriteUnlessItSyncsNoFolders) {
+    Logged.AllowErrors();
+    for (const int error : {EIO, EINVAL}) {
+        const FileFaults faults(
+            [](FileStep step, const std::string&) { return step == FileStep::FolderSync; }, error);
+        EXPECT_EQ(Data.Write("save", "new"), error == EINVAL) << std::strerror(error);
+    }
+}
+
+// Whoever hears of a failed write also hears its cause, which the player may be told.
+TEST_F(Files, AFailedWriteTellsItsCause) {
+    Logged.AllowErrors();
+    std::vector<int> causes;
+    for (const int error : {ENOSPC, EROFS}) {
+        const FileFaults faults([](FileStep step, const std::string&) { return step == FileStep::Create; },
+                                error);
+        Data.Queue("save", "new",
+                   [&](bool written) { causes.push_back(written ? 0 : Data.Writer().ToldError()); });
+        Data.Writer().Finish();
+    }
+    Data.Queue("save", "new",
+               [&](bool written) { causes.push_back(written ? 0 : Data.Writer().ToldError()); });
+    Data.Writer().Finish();
+    EXPECT_EQ(causes, (std::vector<int>{ENOSPC, EROFS, 0}));
+}
+
+// Removing, appending and moving aside keep their place in the line, and a frame waits for none of it.
+TEST_F(Files, RemovalsAndAppendsWaitForNoDiskAndKeepTheOrder) {
+    Data.Write("gone", "old");
+    Data.Write("aside", "first");
+    ASSERT_TRUE(Data.MoveAside("aside"));
+    {
+        HeldSync held;
+        Data.Queue("gone", "newer");
+        ASSERT_TRUE(held.Reached(1));
+        Data.Remove("gone");
+        EXPECT_FALSE(Data.Exists("gone"));
+        EXPECT_FALSE(Data.Read("gone"));
+        Data.Writer().Append(Data.PathOf("gone"), "added");
+        EXPECT_EQ(Data.Read("gone"), "added");
+        held.Release();
+        Data.Writer().Finish();
+    }
+    EXPECT_EQ(ReadFile(Data.PathOf("gone")), "added");
+
+    // Moving aside waits for the removal of an earlier file moved aside, which would otherwise take it.
+    Data.Write("aside", "second");
+    Data.Remove("aside.unreadable");
+    ASSERT_TRUE(Data.MoveAside("aside"));
+    Data.Writer().Finish();
+    EXPECT_EQ(ReadFile(Data.PathOf("aside.unreadable")), "second");
 }

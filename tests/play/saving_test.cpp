@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "core/events/game_events.h"
 #include "core/model/game_model.h"
 #include "core/save/game_state_manager.h"
@@ -98,4 +102,42 @@ TEST_F(SavingTest, NoFrameWaitsForTheDiskButAPauseAndAQuitDo) {
     Model().GachaPackages = 5;
     Quit();
     EXPECT_EQ(packagesOnDisk(), 5);
+}
+
+// Whatever the disk refuses, the player hears of it, in one notice, and plays on; the first save that gets
+// through holds all of it, and the notice goes.
+TEST_F(SavingTest, ADiskThatRefusesTheSaveIsToldUntilASaveGetsThrough) {
+    Logged.AllowErrors();
+    int packages = 0;
+    for (const auto& [error, cause] : {std::pair{ENOSPC, "the disk is full"}, {EROFS, "read-only"}}) {
+        SCOPED_TRACE(cause);
+        {
+            const FileFaults refused(
+                [](FileStep, const std::string& path) { return path.ends_with(GameStateManager::FILE_NAME); },
+                error);
+            Model().GachaPackages = ++packages;
+            Wait(GameRules::SaveGameStateMaxTime + 1);
+            ASSERT_TRUE(Sees("SaveTrouble"));
+            EXPECT_THAT(TextOf("SaveTrouble/Message"), testing::HasSubstr(cause));
+            Model().GachaPackages = ++packages;
+            Wait(GameRules::SaveGameStateMaxTime + 1);
+            EXPECT_TRUE(Sees("SaveTrouble"));
+        }
+        Wait(GameRules::SaveGameStateMaxTime + 1);
+        EXPECT_FALSE(Sees("SaveTrouble"));
+        Restart();
+        EXPECT_EQ(State().Packages, packages);
+    }
+}
+
+// The player removes the data folder while the game runs: the next save makes it again.
+TEST_F(SavingTest, AFolderRemovedDuringPlayIsMadeAgainByTheNextSave) {
+    Model().GachaPackages = 3;
+    const std::string folder = Host().Platform().Data.Path();
+    std::filesystem::remove_all(folder);
+    Wait(GameRules::SaveGameStateMaxTime + 1);
+    EXPECT_FALSE(Sees("SaveTrouble"));
+    Restart();
+    EXPECT_EQ(State().Packages, 3);
+    EXPECT_TRUE(Model().IsTutorialPassed);
 }

@@ -1,6 +1,7 @@
 #include "core/save/game_state_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -44,6 +45,7 @@ constexpr SaveFile BACKUP_FILE{
 
 std::uint64_t savesMade = 0;
 std::uint64_t latestSaveOnDisk = 0;
+int savingFailure = 0;
 
 void writeSave(const SaveFile& file, const GameState& state, std::function<void(bool)> saved = {}) {
     Engine::Get().Host().Data.Queue(file.Name, Nrbf::Write(state),
@@ -77,12 +79,19 @@ std::optional<GameState> readSave(const SaveFile& file) {
 
 }  // namespace
 
+// Saves are told of in the order in which they were made, so the last one told says how saving goes.
 void GameStateManager::SaveGame(GameModel& model, std::function<void(bool saved)> saved) {
     const std::uint64_t number = ++savesMade;
     writeSave(MAIN_FILE, GetGameState(model), [number, saved = std::move(saved)](bool isWritten) {
         if (isWritten) latestSaveOnDisk = std::max(latestSaveOnDisk, number);
+        const int error = Engine::Get().Host().Data.Writer().ToldError();
+        savingFailure = isWritten ? 0 : (error != 0 ? error : EIO);
         if (saved) saved(isWritten);
     });
+}
+
+int GameStateManager::SavingFailure() {
+    return savingFailure;
 }
 
 std::uint64_t GameStateManager::SavesMade() {
@@ -97,7 +106,9 @@ void GameStateManager::SaveGameBackup(GameModel& model) {
     writeSave(BACKUP_FILE, GetGameState(model));
 }
 
+// A game that starts has not yet heard of a save that failed.
 void GameStateManager::LoadGame(GameModel& model) {
+    savingFailure = 0;
     if (model.CloudGameState) {
         setValues(model, *model.CloudGameState);
     } else if (auto state = readSave(MAIN_FILE)) {

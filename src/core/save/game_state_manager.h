@@ -29,6 +29,10 @@ public:
     static std::uint64_t SavesMade();
     static std::uint64_t LatestSaveOnDisk();
 
+    // The system's error number of the latest save of the main file that the disk refused, until a save
+    // reaches it; 0 while saving works.
+    static int SavingFailure();
+
     // Applies the model's cloud copy if it holds one, else the main file, else the backup. A record is
     // applied whole or not at all, and a file that cannot be read is moved aside.
     static void LoadGame(GameModel& model);

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "shell/hud/dashboard.h"
 #include "shell/hud/hold_on_message_view.h"
+#include "shell/hud/save_trouble_view.h"
 #include "shell/kit/elements.h"
 #include "shell/main_view/game_view.h"
 #include "shell/main_view/room.h"
@@ -43,6 +44,7 @@ void BuildMainScreen(GameView& view, Scene& scene) {
 
     view.HudGO = &scene.Canvas.AddChild().Stretched();
     BuildSideButtons(view, *view.HudGO);
+    BuildSaveTrouble(scene.Canvas);
 
     buildPopupLayers(view, scene.Canvas);
     view.DashboardGO = &scene.Canvas.AddChild().Stretched();

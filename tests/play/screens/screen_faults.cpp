@@ -24,6 +24,9 @@ constexpr std::pair<std::string_view, std::string_view> LAYERED[] = {{"IdleIncom
                                                                      {"EditModeHint", "Car"},
                                                                      {"Challenge", "ItemList"}};
 
+// Notices that lie over the whole room, which goes on beneath them.
+constexpr std::string_view OVER_THE_ROOM[] = {"SaveTrouble"};
+
 // Touch areas and line boxes are a little larger than what is drawn in them.
 constexpr float GRAZE_UNITS = 8;
 
@@ -119,7 +122,9 @@ bool isPartOf(const Piece& piece, std::string_view name) {
 }
 
 bool isMeantToCover(const Piece& back, const Piece& front) {
-    return front.Object->IsWithin(*back.Object) || std::ranges::any_of(LAYERED, [&](const auto& names) {
+    return front.Object->IsWithin(*back.Object) ||
+           std::ranges::any_of(OVER_THE_ROOM, [&](std::string_view name) { return isPartOf(front, name); }) ||
+           std::ranges::any_of(LAYERED, [&](const auto& names) {
                return isPartOf(front, names.first) && isPartOf(back, names.second);
            });
 }

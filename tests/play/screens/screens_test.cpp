@@ -11,15 +11,19 @@
 #include <map>
 
 #include "core/config/game_config.h"
+#include "core/events/game_events.h"
 #include "core/events/shop_events.h"
 #include "core/save/game_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
+#include "platform/host/headless_host.h"
 #include "play/game_test.h"
 #include "play/screens/screen_faults.h"
 #include "play/screens/screen_table.h"
 #include "sandbox/sandbox.h"
+#include "shell/hud/save_trouble_view.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/main_view/game_view.h"
 #include "shell/popups/pop_up_view.h"
@@ -176,6 +180,24 @@ TEST_F(Screens, OfTheSettingsWithoutAStorePage) {
                         game.Frame();
                         Broadcast(ShopEvents::ENTER_SETTINGS);
                     }}});
+}
+
+// The notice of a disk that refuses the save, for each cause that it tells apart.
+TEST_F(Screens, OfTheSavingTrouble) {
+    Logged.AllowErrors();
+    StartInFullSwing();
+    std::optional<FileFaults> refused;
+    ScreenTable table;
+    for (const int error : {ENOSPC, EROFS, EACCES, EIO}) {
+        table.push_back({std::string(SaveTroubleView::TextFor(error)), [error, &refused](Driver& game) {
+                             refused.reset();
+                             refused.emplace([](FileStep, const std::string&) { return true; }, error);
+                             Broadcast(GameEvents::SAVE_GAME);
+                             game.Host().Platform().Data.Writer().Finish();
+                         }});
+    }
+    InspectInTurn(table);
+    refused.reset();
 }
 
 TEST_F(Screens, OfTheToasts) {

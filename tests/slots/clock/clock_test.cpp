@@ -46,11 +46,11 @@ TEST_F(WallClockTest, ItWaitsForItsTutorialStepWhichNeedsNoAd) {
     EXPECT_FALSE(Model().IsTimeRewindRewardedActive);
 }
 
-TEST_F(WallClockTest, OfflineItSaysThatThereIsNoAdYet) {
+TEST_F(WallClockTest, OfflineItSaysThatThereIsNoConnection) {
     Network(false);
     Tap("Clock");
     ASSERT_TRUE(SeesSoon("TimeSkipPopup/Submit"));
-    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "No video yet");
+    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "No connection");
     EXPECT_FALSE(CanTap("TimeSkipPopup/Submit"));
 
     Network(true);

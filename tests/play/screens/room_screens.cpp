@@ -99,6 +99,7 @@ ScreenTable BannerScreens(Driver& game) {
 ScreenTable MainScreens() {
     return {
         {"Room.full", [](Driver&) {}},
+        {"Room.clock_resting", [](Driver& game) { game.Model().IsTimeRewindRewardedActive = false; }},
         {"Room.charged",
          [](Driver& game) {
              for (int taps = 0; taps < 12; ++taps) game.Tap("Slot_4");

@@ -5,6 +5,7 @@
 
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
+#include "core/events/shop_events.h"
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
@@ -57,6 +58,17 @@ ScreenTable ToastScreens(Driver& game) {
         table.push_back(
             {name, [milestone](Driver&) { GameView::View().SlotHintContainer->ShowSlotHint(0, milestone); }});
     }
+    // The shop's tabs take the corner of the stack, which keeps to the strip above them.
+    table.push_back({"PackageHint.shop", [](Driver& game) {
+                         game.Model().MostSlotsUnlocked = GameRules::GachaActivationSlot - 1;
+                         Broadcast(ShopEvents::SHOP_OPEN);
+                         game.Frame();
+                         Broadcast(ShopEvents::ENTER_LOTTERY);
+                         game.Wait(0.5);
+                         showThreeToasts();
+                         game.Wait(0.2);
+                         Broadcast(GameEvents::SHOW_CURRENCY_HINT, "PackageHint", "+1");
+                     }});
     table.push_back({"LevelUpHint.popup", [](Driver&) {
                          GameView::View().ShowDailyTasksPopup();
                          GameView::View().ShowLevelUpHint();

@@ -42,11 +42,21 @@ protected:
     }
 };
 
-TEST_F(PackagesTest, ThePageIsLockedUntilTheSeventhSlot) {
+// A package found meanwhile leads here. The page says that it is kept, and its toast keeps clear of the tabs.
+TEST_F(PackagesTest, ThePageIsLockedUntilTheSeventhSlotAndKeepsWhatIsFound) {
     --Model().MostSlotsUnlocked;
+    GameView::Controller().SlotController->PackageFound.Invoke(0);
+    ASSERT_TRUE(SeesSoon("PackageHint/Toast"));
     OpenPage();
-    EXPECT_TRUE(Sees("LotteryInactive/Message"));
+    EXPECT_TRUE(Sees("LotteryInactive/Message") && Sees("LotteryInactive/Kept"));
     EXPECT_FALSE(Sees("PackageItem"));
+    EXPECT_EQ(Model().GachaPackages, 1);
+
+    ASSERT_TRUE(Sees("PackageHint/Toast"));
+    const Rect toast = Find("PackageHint/Toast")->Area;
+    for (const char* neighbour :
+         {"ShopTitle", "SoftShopTab", "ResetShopTab", "HardShopTab", "LotteryTab/Active"})
+        EXPECT_TRUE(toast.Intersection(Find(neighbour)->Area).IsEmpty()) << neighbour;
 }
 
 TEST_F(PackagesTest, APackageIsBoughtForCoinsAndLeftOnlyOnceAllItsCardsAreTurned) {

@@ -32,15 +32,29 @@ protected:
         Tap("SettingsTab");
     }
 
-    // The buttons of the right column stand level with the left column's, from its top row down.
-    void ExpectRightColumnFromTheTop(const std::vector<std::string_view>& column) {
+    // The right column spans the grid's three rows: its first button stands level with the top row, its
+    // last with the bottom one, and one between them with the middle row. So at every shape, in every
+    // language.
+    void ExpectRightColumnToSpanTheGrid(const std::vector<std::string_view>& column) {
         constexpr std::string_view LEFT_COLUMN[] = {"Music", "Sounds", "Language"};
-        for (std::size_t row = 0; row < column.size(); ++row) {
-            ASSERT_TRUE(Find(column[row])) << column[row];
-            EXPECT_FLOAT_EQ(Find(column[row])->Area.Centre().Y, Find(LEFT_COLUMN[row])->Area.Centre().Y)
-                << column[row];
+        for (const PixelSize size : SHAPES) {
+            Resize(size);
+            for (const Language language : LANGUAGES) {
+                LocalizationManager::Instance().SetCurrentLocalization(language);
+                Frame();
+                for (std::size_t i = 0; i < column.size(); ++i) {
+                    const std::string_view level = LEFT_COLUMN[i * 2 / (column.size() - 1)];
+                    ASSERT_TRUE(Find(column[i])) << column[i];
+                    EXPECT_FLOAT_EQ(Find(column[i])->Area.Centre().Y, Find(level)->Area.Centre().Y)
+                        << column[i] << " at " << size.Width << "x" << size.Height;
+                }
+            }
         }
     }
+
+    static constexpr PixelSize SHAPES[] = {{1200, 900}, {1728, 800}, {1600, 900}};
+    static constexpr Language LANGUAGES[] = {Language::English, Language::Russian, Language::German,
+                                             Language::French,  Language::Spanish, Language::Chinese};
 
     // The language of the title screen, which shows before any save has been read.
     Language LanguageAtLaunch() {
@@ -177,6 +191,25 @@ TEST_F(SettingsPage, EachSwitchTurnsItsOwnSoundOffAndShowsThatAfterARestart) {
     EXPECT_TRUE(Sees("Music/imgBG_off") && Sees("Sounds/imgBG_on"));
 }
 
+// Each label fits, and neither is shown smaller than the other.
+TEST_F(SettingsPage, TheTwoSwitchesLabelsShareOneSizeThatFitsBoth) {
+    StartPastTutorial();
+    OpenSettings();
+    for (const PixelSize size : SHAPES) {
+        Resize(size);
+        for (const Language language : LANGUAGES) {
+            SCOPED_TRACE(static_cast<int>(language));
+            LocalizationManager::Instance().SetCurrentLocalization(language);
+            Frame();
+            Text& music = *Find("MusicSetting/Label")->Object->Get<Text>();
+            Text& sounds = *Find("SoundsSetting/Label")->Object->Get<Text>();
+            EXPECT_FALSE(music.Overflows() || sounds.Overflows());
+            EXPECT_FLOAT_EQ(music.FittedSize(), sounds.FittedSize())
+                << music.Value() << ", " << sounds.Value() << " at " << size.Width << "x" << size.Height;
+        }
+    }
+}
+
 TEST_F(SettingsPage, SyncAsksForAConnectionAndThenForASignIn) {
     StartPastTutorial();
     OpenSettings();
@@ -208,8 +241,8 @@ TEST_F(SettingsPage, OnlyThePagesThatAreSetUpAreOffered) {
         EXPECT_EQ(Sees("SettingsPage/RateUs"), isSetUp);
         EXPECT_EQ(Sees("ShopView/SocialPage"), isSetUp);
         EXPECT_TRUE(Sees("SlotShop") && Sees("AboutUs") && Sees("Restore"));
-        ExpectRightColumnFromTheTop(isSetUp ? std::vector<std::string_view>{"RateUs", "AboutUs", "Restore"}
-                                            : std::vector<std::string_view>{"AboutUs", "Restore"});
+        ExpectRightColumnToSpanTheGrid(isSetUp ? std::vector<std::string_view>{"RateUs", "AboutUs", "Restore"}
+                                               : std::vector<std::string_view>{"AboutUs", "Restore"});
     }
     Tap("ShopView/SocialPage");
     Tap("SettingsPage/RateUs");

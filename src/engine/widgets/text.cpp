@@ -56,6 +56,15 @@ float Text::FittedSize() {
     return _size;
 }
 
+float Text::UncappedSize() {
+    fit(Object().Size());
+    return _uncappedSize;
+}
+
+void Text::CapSize(float size) {
+    if (std::exchange(_sizeCap, size) != size) _fitted = false;
+}
+
 Rect Text::InkBox() {
     const Rect box = Object().Place().Box;
     fit(box.Size());
@@ -75,12 +84,16 @@ void Text::fit(Vec2 room) {
     _fittedRoom = room;
     _stampedGeneration = 0;
 
-    for (_size = _style.Size;; _size = std::max(_size * SHRINK_STEP, _style.MinSize)) {
+    const auto tryAt = [this, room](float size) {
+        _size = size;
         _layout.Wrap(_style.Wraps ? room.X / _size : UNBOUNDED);
         const Vec2 needed = extent();
         _overflows = !_text.empty() && (needed.X > room.X + 0.5F || needed.Y > room.Y + 0.5F);
-        if (!_overflows || _size <= _style.MinSize) break;
-    }
+    };
+    for (tryAt(_style.Size); _overflows && _size > _style.MinSize;)
+        tryAt(std::max(_size * SHRINK_STEP, _style.MinSize));
+    _uncappedSize = _size;
+    if (_size > _sizeCap) tryAt(std::max(_sizeCap, _style.MinSize));
     if (_style.Wraps && _style.Horizontal == Align::Centre && !_overflows) _layout.Balance(room.X / _size);
 }
 
@@ -152,4 +165,10 @@ void Text::stampLines(const Rect& box, float density, float outline) {
         }
         baseline -= LINE_HEIGHT * _size;
     }
+}
+
+void SameTextSize::OnUpdate(float /*deltaTime*/) {
+    float size = UNBOUNDED;
+    for (Text* text : _texts) size = std::min(size, text->UncappedSize());
+    for (Text* text : _texts) text->CapSize(size);
 }

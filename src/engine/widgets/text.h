@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/atlas.h"
@@ -55,6 +57,11 @@ public:
     float FittedSize();
     Rect InkBox();
 
+    // The size it would be shown at without a cap, and a cap on that, for texts that are meant to look
+    // alike: a text never grows past its cap, and shrinks below it as it must.
+    float UncappedSize();
+    void CapSize(float size);
+
     void Paint(Painter& painter, const PaintState& state) override;
 
     // An outline shows through letters that are fading, so it can be left out meanwhile.
@@ -85,6 +92,8 @@ private:
 
     Vec2 _fittedRoom;
     float _size = 0;
+    float _uncappedSize = 0;
+    float _sizeCap = std::numeric_limits<float>::max();
     bool _overflows = false;
     bool _fitted = false;
 
@@ -94,4 +103,16 @@ private:
     Rect _stampedBox;
     float _stampedDensity = 0;
     int _stampedGeneration = 0;
+};
+
+// Texts that are shown at one size, the largest at which each of them fits, such as the labels of a column.
+class SameTextSize : public Component {
+public:
+    explicit SameTextSize(std::vector<Text*> texts) : _texts(std::move(texts)) {}
+
+protected:
+    void OnUpdate(float deltaTime) override;
+
+private:
+    std::vector<Text*> _texts;
 };

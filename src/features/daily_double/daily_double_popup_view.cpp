@@ -5,6 +5,7 @@
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
 #include "core/model/grants.h"
+#include "engine/scene/game_object.h"
 #include "engine/widgets/button.h"
 #include "services/ads/ad_plugins_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -30,7 +31,12 @@ Routine DailyDoublePopupView::playStampSound() {
 
 void DailyDoublePopupView::OnUpdate(float deltaTime) {
     PopUpView::OnUpdate(deltaTime);
-    if (ShowAds) ShowAds->SetInteractable(AdPluginsManager::Instance().IsRewardedReady());
+    if (!ShowAds) return;
+    // A button that cannot be pressed says why.
+    const bool isReady = AdPluginsManager::Instance().IsRewardedReady();
+    ShowAds->SetInteractable(isReady);
+    ShowAdsCaptionGO->SetActive(isReady);
+    NoAdGO->SetActive(!isReady);
 }
 
 // The backdrop is not listened to: a stray tap must not cost the player the offer.

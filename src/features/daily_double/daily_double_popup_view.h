@@ -17,6 +17,8 @@ public:
     ValueText* SoftCurrency = nullptr;
     ValueText* DoubleSoftCurrency = nullptr;
     Button* ShowAds = nullptr;
+    GameObject* ShowAdsCaptionGO = nullptr;  // its icon and words, and in their place while no ad is ready
+    GameObject* NoAdGO = nullptr;
 
 protected:
     void OnUpdate(float deltaTime) override;

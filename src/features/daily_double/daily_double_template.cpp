@@ -31,9 +31,12 @@ void buildDailyDoublePopup(GameObject& root) {
 
     GameObject& collect = view.Submit->Object();
     collect.Position.X = -CHOICE_X;
-    view.ShowAds = &AddButton(*view.Panel, {{CHOICE_X, collect.Position.Y}, collect.Size(), "WatchAd"},
-                              "DailyDouble.Double", Faces::GREEN, "video")
-                        .Control;
+    const TextButton watch =
+        AddButton(*view.Panel, {{CHOICE_X, collect.Position.Y}, collect.Size(), "WatchAd"},
+                  "DailyDouble.Double", Faces::GREEN, "video");
+    view.ShowAds = &watch.Control;
+    view.ShowAdsCaptionGO = watch.Icon.Object().Parent();
+    view.NoAdGO = &AddNoVideoNote(watch.Control.Face(), {{0, 5}, {collect.Size().X - 60, 92}, "NoAd"});
 
     GameObject& row = MakeRoomForFigures(view);
     view.SoftCurrency = &AddCoinPlate(row, {{-CHOICE_X, 0}, CHOICE_PLATE, "Income"});

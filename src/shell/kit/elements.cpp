@@ -7,6 +7,7 @@
 #include "engine/graphics/pictures.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/layout.h"
+#include "shell/widgets/no_ad_note.h"
 
 namespace {
 
@@ -105,9 +106,10 @@ GameObject& AddNoVideoNote(GameObject& parent, const Spot& spot) {
     constexpr float SPACING = 12;
     const float iconSide = std::min(64.F, spot.Size.Y);
     GameObject& row = AddRow(parent, {spot.At, {}, spot.Name}, SPACING);
-    AddImage(row, {{}, {iconSide, iconSide}}, "video").Object().Grey = true;
-    AddLabel(row, {{}, {spot.Size.X - iconSide - SPACING, spot.Size.Y}}, TextStyles::BODY.Sized(30),
-             "Shop.NoVideo");
+    Image& icon = AddImage(row, {{}, {iconSide, iconSide}}, "video");
+    TextLocalization& label = AddLabel(row, {{}, {spot.Size.X - iconSide - SPACING, spot.Size.Y}},
+                                       TextStyles::BODY.Sized(30), "Shop.NoVideo");
+    row.Add<NoAdNote>(icon, label);
     return row.Hidden();
 }
 

@@ -60,8 +60,8 @@ struct Amount {
 Amount AddAmount(GameObject& parent, const Spot& spot, std::string_view icon,
                  const TextStyle& style = TextStyles::FIGURE);
 
-// What a button for an ad says while no ad is ready: a grey film and "No video yet", the two within the
-// spot's size. It starts hidden.
+// What a button for an ad says while no ad is ready: a grey film and "No video yet", or, while the network
+// is out of reach, that there is no connection; the two within the spot's size. It starts hidden.
 GameObject& AddNoVideoNote(GameObject& parent, const Spot& spot);
 
 // Gives the bar's fill, whose parent is the track. It starts empty.

@@ -31,17 +31,26 @@ GameObject& addSwitchLook(GameObject& face, bool isOn) {
     return look;
 }
 
-Switch& addSoundSwitch(SettingsView& view, const Spot& spot, std::string_view icon, std::string_view key,
-                       Notice<> notice) {
-    GameObject& plate = AddPlate(view.Object(), {spot.At, spot.Size}, INSET_PLATE).Object();
+struct SoundSetting {
+    Switch& Control;
+    Text& Label;
+};
+
+SoundSetting addSoundSwitch(SettingsView& view, const Spot& spot, std::string_view icon, std::string_view key,
+                            Notice<> notice) {
+    GameObject& plate =
+        AddPlate(view.Object(), {spot.At, spot.Size, fmt::format("{}Setting", spot.Name)}, INSET_PLATE)
+            .Object();
     AddImage(plate, {{72, 0}, {92, 92}, {}, Anchors::LEFT}, icon);
-    AddLabel(plate, {{-48, 0}, {214, 70}}, TextStyles::FIGURE.Sized(44).Aligned(Align::Start), key);
+    Text& label = AddLabel(plate, {{-48, 0}, {214, 70}, "Label"},
+                           TextStyles::FIGURE.Sized(44).Aligned(Align::Start), key)
+                      .Widget();
     const auto button =
         AddPlainButton<Switch>(plate, {{-120, 0}, SWITCH_SIZE, spot.Name, Anchors::RIGHT}, {});
     button.Control.SwitchOnGO = &addSwitchLook(button.Face, true);
     button.Control.SwitchOffGO = &addSwitchLook(button.Face, false);
     button.Control.OnClick.Add(view, [notice] { SettingsView::Notify(notice); });
-    return button.Control;
+    return {button.Control, label};
 }
 
 void addNoticeButtons(SettingsView& view) {
@@ -53,13 +62,13 @@ void addNoticeButtons(SettingsView& view) {
     };
     add(settingAt(0, 2, "Language"), "Settings.Language", Faces::BLUE, "globe",
         Notices::SHOW_LANGUAGE_SETTINGS);
-    // Rating wants a store page to open; without it the column closes up from the top.
-    float row = 0;
-    if (OutsideServices::Accounts().HasStorePage())
-        add(settingAt(2, row++, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
-    add(settingAt(2, row++, "AboutUs"), "Settings.About", Faces::BLUE, "info", Notices::SHOW_ABOUT_US);
-    add(settingAt(2, row, "Restore"), "Settings.Restore", Faces::PURPLE, "restore",
-        Notices::RESTORE_PURCHASES);
+    // Rating wants a store page to open. Without it the column still spans the grid's three rows: about us
+    // stands level with the top row, and restoring with the bottom one.
+    const bool ratesGame = OutsideServices::Accounts().HasStorePage();
+    if (ratesGame) add(settingAt(2, 0, "RateUs"), "Settings.RateUs", Faces::PINK, "star", Notices::RATE_US);
+    add(settingAt(2, ratesGame ? 1 : 0, "AboutUs"), "Settings.About", Faces::BLUE, "info",
+        Notices::SHOW_ABOUT_US);
+    add(settingAt(2, 2, "Restore"), "Settings.Restore", Faces::PURPLE, "restore", Notices::RESTORE_PURCHASES);
 }
 
 void addAccountControls(SettingsView& view) {
@@ -78,10 +87,14 @@ void addAccountControls(SettingsView& view) {
 
 void BuildSettingsPanel(GameObject& page) {
     auto& view = page.Add<SettingsView>();
-    view.Music =
-        &addSoundSwitch(view, settingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
-    view.Sounds =
-        &addSoundSwitch(view, settingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
+    const SoundSetting music =
+        addSoundSwitch(view, settingAt(0, 0, "Music"), "music", "Settings.Music", Notices::SWITCH_MUSIC);
+    const SoundSetting sounds =
+        addSoundSwitch(view, settingAt(0, 1, "Sounds"), "sound", "Settings.Sounds", Notices::SWITCH_SOUNDS);
+    view.Music = &music.Control;
+    view.Sounds = &sounds.Control;
+    // The two labels look alike, at the size that the longer one fits.
+    page.Add<SameTextSize>(std::vector<Text*>{&music.Label, &sounds.Label});
     addNoticeButtons(view);
     addAccountControls(view);
     MakeFloat(AddImage(page, {{0, 97}, {456, 380}}, "dancing_pets").Object());

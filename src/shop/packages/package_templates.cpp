@@ -103,6 +103,9 @@ void BuildLockedPackagePage(GameObject& page) {
     AddImage(plate, {{0, 100}, {490, 420}}, "package_pile_3");
     GameObject& lock = AddImage(plate, {{190, -30}, {190, 190}}, "lock").Object();
     Wiggle(lock.Add<Animator>().Add("Rattle"), lock).Lasting(3).Looping();
-    AddLabel(plate, {{0, -225}, {1640, 150}, "Message"}, TextStyles::BODY.Sized(52), "PackageShop.Locked")
+    AddLabel(plate, {{0, -190}, {1640, 100}, "Message"}, TextStyles::BODY.Sized(52), "PackageShop.Locked")
         .Fill("<Number>", [] { return std::to_string(GameRules::GachaActivationSlot); });
+    // A pack found meanwhile, which may have led here, is not lost.
+    AddLabel(plate, {{0, -283}, {1640, 70}, "Kept"}, TextStyles::BODY.Sized(40).Colored(Palette::SOFT_INK),
+             "PackageShop.Kept");
 }

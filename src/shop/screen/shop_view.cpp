@@ -1,5 +1,8 @@
 #include "shop/screen/shop_view.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/events/popup_events.h"
 #include "core/events/shop_events.h"
 #include "core/model/game_model.h"
@@ -156,4 +159,14 @@ void ShopView::OnDisable() {
     StopListening(PopupEvents::POPUP_BACKGROUND_CLICKED);
     TitleGO->SetActive(false);
     Model().IsPopupDisplayed = false;
+}
+
+Rect ShopView::ToastStrip() const {
+    const Rect title = TitleGO->ScreenRect();
+    float tabsTop = std::numeric_limits<float>::max();
+    for (const GameObject* marker : TabMarkers) {
+        tabsTop = std::min(tabsTop, marker->Parent()->ScreenRect().Min.Y);
+        if (marker->IsActive()) tabsTop = std::min(tabsTop, marker->ScreenRect().Min.Y);
+    }
+    return {{0, title.Max.Y}, {std::numeric_limits<float>::max(), tabsTop}};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/graphics/geometry.h"
 #include "shop/screen/shop_tabs.h"
 
 class ParticleSystem;
@@ -37,6 +38,9 @@ public:
     // Builds the open list anew, scrolled as it was.
     void Refresh();
     void RefreshWiki();
+
+    // Where toasts may lie while the shop shows, in screen pixels: the strip between its title and its tabs.
+    Rect ToastStrip() const;
 
     // For a popup that opens over the shop, and closes again.
     void HideShop();

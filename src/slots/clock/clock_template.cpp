@@ -28,10 +28,8 @@ Dial addDial(GameObject& parent) {
 
 void addClockMotion(Animator& animator, const Dial& dial, GameObject& glow) {
     constexpr float ROUND = 4;
-    animator.Add(ClockView::INACTIVE_ANIMATION_STATE)
-        .Keys(glow, Channel::Alpha, {{0, 0}})
-        .Keys(dial.MinuteHand, Channel::Rotation, {{0, 0}, {90, -360, Ease::Linear}})
-        .Looping();
+    // At rest it neither glows nor moves.
+    animator.Add(ClockView::INACTIVE_ANIMATION_STATE).Keys(glow, Channel::Alpha, {{0, 0}});
     Wiggle(animator.Add(ClockView::IDLE_ANIM_STATE), dial.Face)
         .Keys(glow, Channel::Alpha, {{0, 0.5F}, {0.4F, 1}, {ROUND, 0.5F}})
         .Keys(dial.MinuteHand, Channel::Rotation, {{0, 0}, {ROUND / 2, -360}, {ROUND, -720}})

@@ -12,6 +12,8 @@ void ClockView::OnUpdate(float /*deltaTime*/) {
     const char* state =
         isOpen && Model().IsTimeRewindRewardedActive ? IDLE_ANIM_STATE : INACTIVE_ANIMATION_STATE;
     if (!Motion->IsIn(state)) Motion->Play(state);
+    // At rest it is grey, its hint with it, so that the hint reads as what a later tap will give.
+    Object().Grey = state == INACTIVE_ANIMATION_STATE;
     if (isOpen && isPressed()) Broadcast(PopupEvents::SHOW_TIME_SKIP_POPUP);
 }
 

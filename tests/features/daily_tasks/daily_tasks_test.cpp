@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "core/events/daily_tasks_events.h"
 #include "core/events/shop_events.h"
@@ -6,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "features/daily_tasks/daily_task_draw.h"
 #include "play/daily_test.h"
+#include "shell/localization/localization_manager.h"
 
 class DailyTasksTest : public DailyTest {
 protected:
@@ -131,6 +136,32 @@ TEST_F(DailyTasksTest, APlaceStaysEmptyUntilATaskCanBeDrawn) {
     EXPECT_EQ(Task(1).Type(), DailyTaskType::InviteAnimal);
     EXPECT_EQ(Task(1).AnimalId, 12);
     EXPECT_EQ(Task(1).ValueToComplete, 1);
+}
+
+// The pet of such a task lives here already: what counts is placing it in a free slot, as after sending the
+// pets away, and the task says so in the words of the first lesson for such a slot.
+TEST_F(DailyTasksTest, AnInviteTaskAsksToPlaceItsPetInAFreeSlot) {
+    using Localization::Language;
+    constexpr int PUPPY = 1;  // whose slot is the second
+    constexpr std::pair<Language, std::string_view> FREE_SLOT[] = {
+        {Language::English, "free slot"},       {Language::German, "freien Platz"},
+        {Language::Spanish, "puesto libre"},    {Language::French, "place libre"},
+        {Language::Russian, "свободное место"}, {Language::Chinese, "空位"}};
+    SetTask(1, DailyTaskType::InviteAnimal, 1, PUPPY).LocalizationKey = "Task.Invite";
+    Tap("DailyTasksButton");
+    ASSERT_TRUE(SeesSoon("DailyTask_1/Description"));
+    for (const auto& [language, words] : FREE_SLOT) {
+        Localization::LocalizationManager::Instance().SetCurrentLocalization(language);
+        Frame();
+        const std::string description = TextOf("DailyTask_1/Description");
+        EXPECT_THAT(description, testing::HasSubstr(words));
+        EXPECT_THAT(description, testing::HasSubstr(Localize("01.4_Pet2.Name")));
+    }
+
+    Tap("DailyTasksPopup/Close");
+    Broadcast(SlotEvents::ACTIVATE_SLOT, 1, PUPPY);
+    Wait(1.1);
+    EXPECT_TRUE(Task(1).IsCompleted);
 }
 
 TEST_F(DailyTasksTest, AfterATakeOverTheListShowsTheCloudTasksAndOneCheckRuns) {

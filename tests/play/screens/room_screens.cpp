@@ -5,6 +5,7 @@
 
 #include "core/events/game_events.h"
 #include "core/events/popup_events.h"
+#include "core/events/shop_events.h"
 #include "core/events/slot_events.h"
 #include "core/model/game_model.h"
 #include "engine/scene/game_object.h"
@@ -57,6 +58,17 @@ ScreenTable ToastScreens(Driver& game) {
         table.push_back(
             {name, [milestone](Driver&) { GameView::View().SlotHintContainer->ShowSlotHint(0, milestone); }});
     }
+    // The shop's tabs take the corner of the stack, which keeps to the strip above them.
+    table.push_back({"PackageHint.shop", [](Driver& game) {
+                         game.Model().MostSlotsUnlocked = GameRules::GachaActivationSlot - 1;
+                         Broadcast(ShopEvents::SHOP_OPEN);
+                         game.Frame();
+                         Broadcast(ShopEvents::ENTER_LOTTERY);
+                         game.Wait(0.5);
+                         showThreeToasts();
+                         game.Wait(0.2);
+                         Broadcast(GameEvents::SHOW_CURRENCY_HINT, "PackageHint", "+1");
+                     }});
     table.push_back({"LevelUpHint.popup", [](Driver&) {
                          GameView::View().ShowDailyTasksPopup();
                          GameView::View().ShowLevelUpHint();
@@ -99,6 +111,7 @@ ScreenTable BannerScreens(Driver& game) {
 ScreenTable MainScreens() {
     return {
         {"Room.full", [](Driver&) {}},
+        {"Room.clock_resting", [](Driver& game) { game.Model().IsTimeRewindRewardedActive = false; }},
         {"Room.charged",
          [](Driver& game) {
              for (int taps = 0; taps < 12; ++taps) game.Tap("Slot_4");

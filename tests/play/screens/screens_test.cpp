@@ -200,6 +200,32 @@ TEST_F(Screens, OfTheSavingTrouble) {
     refused.reset();
 }
 
+// Each offer that wants the network says that there is none.
+TEST_F(Screens, OfAnOfflineGame) {
+    StartInFullSwing();
+    Network(false);
+    const auto showPopup = [](const char* name) {
+        GameView::View().RemoveAllPopups();
+        GameView::View().PopUpContainerView->ShowPopup(name, {}, {});
+    };
+    InspectInTurn({{"TimeSkipPopup.offline",
+                    [showPopup](Driver& game) {
+                        game.Model().IsTimeRewindRewardedActive = true;
+                        showPopup("TimeSkipPopup");
+                    }},
+                   {"DailyDoublePopup.offline",
+                    [showPopup](Driver& game) {
+                        game.Model().LastTimeAway = TimeSpan::FromSeconds(14 * 3600);
+                        showPopup("DailyDoublePopup");
+                    },
+                    2},
+                   {"NoInternetPopUp.sign_in", [showPopup](Driver& game) {
+                        showPopup("FBConnectPopUp");
+                        game.Wait(1);
+                        game.Tap("FBConnectPopUp/Submit");
+                    }}});
+}
+
 TEST_F(Screens, OfTheToasts) {
     InspectApart(ToastScreens);
 }

@@ -36,6 +36,24 @@ TEST_F(SignInTest, ACancelledOrFailedLoginChangesNothing) {
     EXPECT_EQ(Model().HardValue(), 200);
 }
 
+// The sign-in could only fail, so it is not tried, and the player hears why.
+TEST_F(SignInTest, OfflineTheSignInSaysThatThereIsNoConnection) {
+    Network(false);
+    Tap("InviteFriendsButton");
+    Tap("FBConnectPopUp/Submit");
+    EXPECT_TRUE(SeesSoon("NoInternetPopUp"));
+    EXPECT_FALSE(Sees("TestSignIn") || Sees("FBConnectPopUp"));
+    Tap("NoInternetPopUp/Submit");
+    EXPECT_FALSE(Model().IsFacebookLoggedIn);
+
+    Network(true);
+    Wait(2);
+    DismissPopups();  // the offers that wait for the network
+    Tap("InviteFriendsButton");
+    Tap("FBConnectPopUp/Submit");
+    EXPECT_TRUE(SeesSoon("TestSignIn"));
+}
+
 TEST_F(SignInTest, TheSettingsSignInUploadAndLogOut) {
     Tap("ShopButton");
     Tap("SettingsTab");

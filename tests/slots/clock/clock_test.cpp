@@ -1,4 +1,5 @@
 #include "core/numbers/big_string.h"
+#include "engine/scene/game_object.h"
 #include "play/game_test.h"
 #include "sandbox/sandbox.h"
 #include "support/saves.h"
@@ -24,12 +25,19 @@ TEST_F(WallClockTest, AnAdSkipsAQuarterOfAnHourAndThenItCoolsDown) {
     EXPECT_NEAR(slot.SoftValue.ToDouble(), quarter, quarter * 0.05);
     EXPECT_TRUE(IsGoneSoon("TimeRewindIndicator"));
 
+    // Cooling down it rests, grey with its hint, which tells what a later tap will give.
+    const GameObject& clock = *Find("Clock")->Object;
+    EXPECT_TRUE(clock.Grey);
+    EXPECT_TRUE(Sees("Clock/ObjectHint"));
     Tap("Clock");
     ASSERT_TRUE(SeesSoon("Countdown"));
     Wait(1);
     EXPECT_FALSE(CanTap("TimeSkipPopup/Submit"));
     Wait(GameRules::TimeRewindRewardedMaxTime);
     EXPECT_TRUE(CanTap("TimeSkipPopup/Submit"));
+    Tap("TimeSkipPopup/Close");
+    Wait(0.5);
+    EXPECT_FALSE(clock.Grey);
 }
 
 TEST_F(WallClockTest, ItWaitsForItsTutorialStepWhichNeedsNoAd) {
@@ -46,11 +54,11 @@ TEST_F(WallClockTest, ItWaitsForItsTutorialStepWhichNeedsNoAd) {
     EXPECT_FALSE(Model().IsTimeRewindRewardedActive);
 }
 
-TEST_F(WallClockTest, OfflineItSaysThatThereIsNoAdYet) {
+TEST_F(WallClockTest, OfflineItSaysThatThereIsNoConnection) {
     Network(false);
     Tap("Clock");
     ASSERT_TRUE(SeesSoon("TimeSkipPopup/Submit"));
-    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "No video yet");
+    EXPECT_EQ(TextOf("TimeSkipPopup/Submit"), "No connection");
     EXPECT_FALSE(CanTap("TimeSkipPopup/Submit"));
 
     Network(true);

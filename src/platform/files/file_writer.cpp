@@ -120,27 +120,22 @@ FileWriter::Line& FileWriter::line() const {
 }
 
 // The last waiting job of a file takes in a newer one, which keeps the order of the line: a replacement or a
-// removal makes what came before it for that file no matter, and an append adds to what is there.
+// removal makes what came before it for that file no matter, and an append adds to what is there. What is
+// appended after a removal stays a plain append, which needs no sync.
 std::uint64_t FileWriter::queue(Job job, Done done, Result* result) {
     Line& line = this->line();
     const std::scoped_lock lock(line.Mutex);
-    if (line.Waiting.empty() || !job.IsForFile() || line.Waiting.back().Path != job.Path ||
-        !line.Waiting.back().IsForFile()) {
+    const bool isTakenIn = !line.Waiting.empty() && job.IsForFile() && line.Waiting.back().IsForFile() &&
+                           line.Waiting.back().Path == job.Path &&
+                           !(job.What == Job::Kind::Append && line.Waiting.back().What == Job::Kind::Remove);
+    if (!isTakenIn) {
         line.Waiting.push_back(std::move(job));
+    } else if (Job& last = line.Waiting.back(); job.What == Job::Kind::Append) {
+        last.Bytes += job.Bytes;
     } else {
-        Job& last = line.Waiting.back();
-        switch (job.What) {
-            case Job::Kind::Append:
-                // Appended to nothing, the bytes are all that the file holds.
-                if (last.What == Job::Kind::Remove) last.What = Job::Kind::Replace;
-                last.Bytes += job.Bytes;
-                break;
-            default:
-                last.What = job.What;
-                last.Bytes = std::move(job.Bytes);
-                last.Writers = job.Writers;
-                break;
-        }
+        last.What = job.What;
+        last.Bytes = std::move(job.Bytes);
+        last.Writers = job.Writers;
     }
     Job& queued = line.Waiting.back();
     queued.Number = ++line.Handed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
@@ -20,7 +21,210 @@ constexpr double LEAST_UPLOAD_SECONDS = 0.0005;
 // often, so that a screen that opens finds them ready.
 constexpr int FRAMES_BETWEEN_ASKING_AHEAD = 30;
 
+// Corners beyond this are no sound geometry, and are drawn where they stand.
+constexpr float FARTHEST_CORNER = 1e6F;
+
+// A corner may land this much beside its place on the pixel grid of a graphics card, which snaps it to a
+// fraction of a pixel.
+constexpr float SNAPPING = 0.5F;
+
+// The pixels whose centres lie within the clip, as both renderers clip.
+PixelBox pixelsWithin(const Rect& clip) {
+    const auto snap = [](float edge) {
+        return edge > 0 ? static_cast<int>(std::lround(std::min(edge, FARTHEST_CORNER))) : 0;
+    };
+    return {snap(clip.Min.X), snap(clip.Min.Y), snap(clip.Max.X), snap(clip.Max.Y)};
+}
+
+// The pixels whose centres the quad may cover, unless it has corners beyond the farthest.
+bool findPixelsUnder(const Quad& quad, PixelBox& under) {
+    const Vec2 a = quad.Corners[0].Position, b = quad.Corners[1].Position, c = quad.Corners[2].Position,
+               d = quad.Corners[3].Position;
+    const float left = std::min({a.X, b.X, c.X, d.X}), right = std::max({a.X, b.X, c.X, d.X});
+    const float top = std::min({a.Y, b.Y, c.Y, d.Y}), bottom = std::max({a.Y, b.Y, c.Y, d.Y});
+    // Written so that a corner that is not a number fails too.
+    if (!(left > -FARTHEST_CORNER && right < FARTHEST_CORNER && top > -FARTHEST_CORNER &&
+          bottom < FARTHEST_CORNER && a.X == a.X && b.X == b.X && c.X == c.X && d.X == d.X && a.Y == a.Y &&
+          b.Y == b.Y && c.Y == c.Y && d.Y == d.Y))
+        return false;
+    // Pixel x has its centre at x + 0.5. Corners lie within the farthest, so that a shift makes rounding
+    // down plain truncation.
+    constexpr double SHIFT = 1 << 22;
+    const auto down = [](float edge) { return static_cast<int>(edge + SHIFT) - static_cast<int>(SHIFT); };
+    const auto first = [&](float edge) { return -down(0.5F + SNAPPING - edge); };
+    const auto end = [&](float edge) { return down(edge - 0.5F + SNAPPING) + 1; };
+    under = {first(left), first(top), end(right), end(bottom)};
+    return true;
+}
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+PixelBox hull(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+std::int64_t areaOf(const PixelBox& box) {
+    return std::int64_t{box.Right - box.Left} * (box.Bottom - box.Top);
+}
+
+// Whether pixels join those of a group with little room between them: they touch, and what lies around
+// both is not much larger than the two.
+bool isNear(const PixelBox& group, const PixelBox& pixels) {
+    constexpr int GAP = 4;
+    const PixelBox widened{group.Left - GAP, group.Top - GAP, group.Right + GAP, group.Bottom + GAP};
+    if (intersection(widened, pixels).IsEmpty()) return false;
+    return areaOf(hull(group, pixels)) <= 2 * (areaOf(group) + areaOf(pixels));
+}
+
+bool contains(const PixelBox& outer, const PixelBox& inner) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
 }  // namespace
+
+// Cells are square, and the longer side of the screen has as many as there are.
+Batching::Area::Cells Batching::Area::CellsOf(const PixelBox& pixels, const PixelBox& screen) {
+    const int longer = std::max(screen.Right - screen.Left, screen.Bottom - screen.Top);
+    const int side = std::max(1, (longer + CELLS - 1) / CELLS);
+    const auto cell = [side](int pixel, int from) { return (pixel - from) / side; };
+    const int first = cell(pixels.Left, screen.Left);
+    const int last = cell(pixels.Right - 1, screen.Left);
+    Cells cells{cell(pixels.Top, screen.Top), cell(pixels.Bottom - 1, screen.Top), first / 64, last / 64, {}};
+    for (int word = cells.FirstWord; word <= cells.LastWord; ++word) {
+        const int from = std::max(first - 64 * word, 0);
+        const int to = std::min(last - 64 * word, 63);
+        const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+        cells.Columns[static_cast<std::size_t>(word)] = upTo & ~((std::uint64_t{1} << from) - 1);
+    }
+    return cells;
+}
+
+void Batching::Area::Clear() {
+    std::fill(_rows.begin() + _firstRow, _rows.begin() + _endRow, Row{});
+    _firstRow = _endRow = 0;
+}
+
+void Batching::Area::Cover(const Cells& cells) {
+    if (_firstRow == _endRow) _firstRow = _endRow = cells.Top;
+    _firstRow = std::min(_firstRow, cells.Top);
+    _endRow = std::max(_endRow, cells.Bottom + 1);
+    for (int row = cells.Top; row <= cells.Bottom; ++row) {
+        Row& bits = _rows[static_cast<std::size_t>(row)];
+        for (int word = cells.FirstWord; word <= cells.LastWord; ++word)
+            bits[static_cast<std::size_t>(word)] |= cells.Columns[static_cast<std::size_t>(word)];
+    }
+}
+
+bool Batching::Area::Touches(const Cells& cells) const {
+    for (int row = std::max(cells.Top, _firstRow); row <= std::min(cells.Bottom, _endRow - 1); ++row) {
+        const Row& bits = _rows[static_cast<std::size_t>(row)];
+        for (int word = cells.FirstWord; word <= cells.LastWord; ++word) {
+            if ((bits[static_cast<std::size_t>(word)] & cells.Columns[static_cast<std::size_t>(word)]) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+Batching::Run& Batching::at(int position) {
+    return _runs[static_cast<std::size_t>(_order[static_cast<std::size_t>(position)])];
+}
+
+int Batching::lastTouched(const PixelBox& pixels, const Area::Cells& cells) {
+    for (int position = static_cast<int>(_order.size()) - 1; position >= 0; --position) {
+        const Run& run = at(position);
+        if (!intersection(run.Hull, pixels).IsEmpty() && run.Covered.Touches(cells)) return position;
+    }
+    return -1;
+}
+
+int Batching::open(int position, TextureId texture, const Rect& clip) {
+    if (static_cast<std::size_t>(_runCount) == _runs.size()) _runs.emplace_back();
+    Run& run = _runs[static_cast<std::size_t>(_runCount)];
+    run.Texture = texture;
+    run.Clip = clip;
+    run.QuadCount = 0;
+    run.Covered.Clear();
+    _order.insert(_order.begin() + position, _runCount);
+    return _runCount++;
+}
+
+// Into the last batch that it overlaps, when that is of its kind, or else into the first of its kind after
+// that, or into a batch of its own right after it.
+void Batching::place(const Group& group, const Rect& screen, const PixelBox& onScreen) {
+    if (group.First == group.End) return;
+    const Rect& clip = group.Clip ? *group.Clip : screen;
+    const auto isOfKind = [&](int position) {
+        const Run& run = at(position);
+        return run.Texture == group.Texture && run.Clip == clip;
+    };
+    const Area::Cells cells = Area::CellsOf(group.Pixels, onScreen);
+    const int last = lastTouched(group.Pixels, cells);
+    const int after = last >= 0 && isOfKind(last) ? last : last + 1;
+    int position = after;
+    while (position < static_cast<int>(_order.size()) && !isOfKind(position)) ++position;
+    const int into = position < static_cast<int>(_order.size()) ? _order[static_cast<std::size_t>(position)]
+                                                                : open(after, group.Texture, clip);
+    Run& run = _runs[static_cast<std::size_t>(into)];
+    run.Hull = run.QuadCount == 0 ? group.Pixels : hull(run.Hull, group.Pixels);
+    run.Covered.Cover(cells);
+    for (int i = group.First; i < group.End; ++i) {
+        int& runOf = _runOf[static_cast<std::size_t>(i)];
+        if (runOf != -2) continue;
+        runOf = into;
+        ++run.QuadCount;
+    }
+}
+
+DrawList Batching::Order(const DrawList& painted, const Rect& screen) {
+    _runCount = 0;
+    _order.clear();
+    _runOf.assign(painted.Quads.size(), -1);
+    const PixelBox onScreen = pixelsWithin(screen);
+    Group group;
+    for (const DrawBatch& batch : painted.Batches) {
+        const PixelBox clipped = intersection(pixelsWithin(batch.Clip), onScreen);
+        for (int i = batch.FirstQuad; i < batch.FirstQuad + batch.QuadCount; ++i) {
+            PixelBox under;
+            const bool isSound = findPixelsUnder(painted.Quads[static_cast<std::size_t>(i)], under);
+            const PixelBox touched = isSound ? intersection(under, clipped) : clipped;
+            if (touched.IsEmpty()) continue;  // it shows nothing
+            const Rect* clip = isSound && contains(clipped, under) ? nullptr : &batch.Clip;
+
+            const bool isAlike = group.First < group.End && group.Texture == batch.Texture &&
+                                 (group.Clip == clip || (group.Clip && clip && *group.Clip == *clip));
+            if (!isAlike || !isNear(group.Pixels, touched)) {
+                place(group, screen, onScreen);
+                group = {batch.Texture, clip, i, i, touched};
+            }
+            group.Pixels = hull(group.Pixels, touched);
+            group.End = i + 1;
+            _runOf[static_cast<std::size_t>(i)] = -2;
+        }
+    }
+    place(group, screen, onScreen);
+
+    _batches.clear();
+    int placed = 0;
+    for (const int r : _order) {
+        Run& run = _runs[static_cast<std::size_t>(r)];
+        run.Next = placed;
+        _batches.push_back({run.Texture, run.Clip, placed, run.QuadCount});
+        placed += run.QuadCount;
+    }
+    if (_quads.size() < static_cast<std::size_t>(placed)) _quads.resize(static_cast<std::size_t>(placed));
+    for (std::size_t i = 0; i < painted.Quads.size(); ++i) {
+        if (_runOf[i] >= 0)
+            _quads[static_cast<std::size_t>(_runs[static_cast<std::size_t>(_runOf[i])].Next++)] =
+                painted.Quads[i];
+    }
+    return {{_quads.data(), static_cast<std::size_t>(placed)}, _batches};
+}
 
 void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double spent) {
     Engine& engine = Engine::Get();
@@ -30,6 +234,7 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
     noteShown(0, 0);
+    _ordered = _batching.Order({{_quads.data(), _quadCount}, _batches}, _screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 
@@ -56,7 +261,8 @@ void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
     _pending = _awaited = 0;
-    setClip({{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}});
+    _screen = {{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}};
+    setClip(_screen);
     paint(root, {Engine::Get().Tree().Screen()});
 }
 
@@ -65,6 +271,9 @@ void Painter::Shrink(float reduction) {
         for (Vertex& corner : quad.Corners) corner.Position = corner.Position / reduction;
     }
     for (DrawBatch& batch : _batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
+    _screen = {_screen.Min / reduction, _screen.Max / reduction};
+    // Quads apart on the screen may share a pixel of the smaller target.
+    _ordered = _batching.Order({{_quads.data(), _quadCount}, _batches}, _screen);
 }
 
 void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,

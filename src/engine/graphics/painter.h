@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/color.h"
 #include "engine/scene/game_object.h"
+#include "platform/graphics/pixel_box.h"
 
 // What an object inherits on the way down the tree.
 struct PaintState {
@@ -13,6 +15,79 @@ struct PaintState {
     float Density = 1;  // screen pixels to a unit, while nothing moves
     float Alpha = 1;
     bool Grey = false;
+};
+
+// Draws a frame's quads in as few batches as it can with the same pixels. A quad goes into the first batch
+// of its texture and clip that comes after every batch holding a quad painted before it that it overlaps,
+// and is drawn after them; what overlaps is so still drawn back to front. A quad that lies wholly within its
+// clip needs none, and goes with those of the screen. It keeps its memory from frame to frame.
+class Batching {
+public:
+    // `screen` is the clip of what is clipped by nothing else.
+    DrawList Order(const DrawList& painted, const Rect& screen);
+
+private:
+    // Pixels of the screen, on a grid of cells a few pixels wide, each taken whole.
+    class Area {
+    public:
+        static constexpr int WORDS = 4;
+        static constexpr int CELLS = 64 * WORDS;  // along either side
+        using Row = std::array<std::uint64_t, WORDS>;
+
+        // The cells that some pixels touch: rows from `Top` to `Bottom`, and the columns' bits.
+        struct Cells {
+            int Top;
+            int Bottom;
+            int FirstWord;
+            int LastWord;
+            Row Columns;
+        };
+
+        // Of pixels within the screen.
+        static Cells CellsOf(const PixelBox& pixels, const PixelBox& screen);
+
+        void Clear();
+        void Cover(const Cells& cells);
+        bool Touches(const Cells& cells) const;
+
+    private:
+        int _firstRow = 0;  // of those covered
+        int _endRow = 0;
+        std::array<Row, CELLS> _rows{};
+    };
+
+    struct Run {
+        TextureId Texture;
+        Rect Clip;
+        int QuadCount;
+        int Next;       // where its next quad goes in the list, once ordered
+        PixelBox Hull;  // of its quads' pixels
+        Area Covered;
+    };
+
+    // Quads painted one after another, near each other and alike, such as a text's glyphs or the slices of
+    // a picture, which go together.
+    struct Group {
+        TextureId Texture = 0;
+        const Rect* Clip = nullptr;  // unless they need none
+        int First = 0;
+        int End = 0;
+        PixelBox Pixels;  // around theirs
+    };
+
+    void place(const Group& group, const Rect& screen, const PixelBox& onScreen);
+    Run& at(int position);
+    // The place of the last batch whose quads share a pixel with those, if any.
+    int lastTouched(const PixelBox& pixels, const Area::Cells& cells);
+    // A new batch at that place, which the batches from there on make way for.
+    int open(int position, TextureId texture, const Rect& clip);
+
+    std::vector<Run> _runs;  // that stay, for their memory
+    int _runCount = 0;
+    std::vector<int> _order;  // of the runs, as they are drawn
+    std::vector<int> _runOf;  // of each painted quad; -1 for one that shows nothing, -2 while in a group
+    std::vector<Quad> _quads;
+    std::vector<DrawBatch> _batches;
 };
 
 // Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
@@ -26,7 +101,7 @@ public:
     // screens that wait for theirs before they appear.
     bool IsWhole() const { return _pending == 0; }
     bool IsWholeButForAwaited() const { return _pending == _awaited; }
-    DrawList List() const { return {{_quads.data(), _quadCount}, _batches}; }
+    DrawList List() const { return _ordered; }
 
     // Fits what was painted to a target `reduction` times smaller than the screen.
     void Shrink(float reduction);
@@ -72,7 +147,10 @@ private:
 
     std::vector<Quad> _quads;
     std::size_t _quadCount = 0;
-    std::vector<DrawBatch> _batches;
+    std::vector<DrawBatch> _batches;  // in the order painted
+    Batching _batching;
+    DrawList _ordered;
+    Rect _screen;
     Rect _clip;
     bool _batchOpen = false;
     int _pending = 0;

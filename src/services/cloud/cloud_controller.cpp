@@ -61,6 +61,9 @@ void CloudController::OnStart() {
     Listen(GameEvents::GAME_SAVED, &CloudController::onGameSaved);
     _line.Load();
 
+    // The model starts after this controller, so this hears of its first load.
+    Listen(GameEvents::LOADED_WITHOUT_MAIN_SAVE, [this] { _line.Disown(); });
+
     // A login from an earlier run signs in while the preloader is still showing.
     if (FirebaseManager::Instance().SignedIn()) onSignedIn();
 }
@@ -221,9 +224,11 @@ void CloudController::onUnreadable() {
     View().ShowCloudSaveUnreadablePopup();
 }
 
-// A device that has kept no line yet goes by the name that the copy gives of its device.
+// A device that has kept no line yet goes by the name that the copy gives of its device, unless its game no
+// longer follows from its copies.
 bool CloudController::holdsLine(const Copy& copy) const {
     if (_line.IsKnown(SaveLocation())) return _line.Holds(SaveLocation(), copy.Fingerprint);
+    if (_line.IsDisowned()) return false;
     return copy.State && copy.State->DeviceID == Engine::Get().Host().Device.Identifier();
 }
 

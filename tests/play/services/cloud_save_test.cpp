@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/config/game_config.h"
+#include "core/utility.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/system/device.h"
 #include "play/online_test.h"
 #include "shell/localization/localization_manager.h"
@@ -309,6 +311,59 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesI
     Tap("SyncCompletePopup/Submit");
     EXPECT_EQ(CloudCopy().HardValue, 901);
     EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 5);
+}
+
+// A device whose game came from its backup, or was begun anew because no save could be read, may have lost
+// play that the cloud's copy, though this device wrote it, holds: it is asked, with both sides shown, even
+// after a restart and once it has played for longer. Its answer gives it back its line.
+TEST_F(CloudSaveTest, ADeviceThatLostItsSaveIsAskedAboutItsOwnCopy) {
+    Logged.ExpectError("Game state file was corrupted");
+    Logged.ExpectError("Game state backup file was corrupted");
+    Logged.ExpectError("game342.state: ");
+    Logged.ExpectError("game_backup.state: ");
+    Logged.ExpectError("The server could not be reached.");
+    for (const bool isBackupLost : {false, true}) {
+        SCOPED_TRACE(isBackupLost ? "begun anew" : "from the backup");
+        const TemporaryFolder device;
+        Options.Host.DataDir = device.Path();
+        StartWith(SaveWith(2));  // the backup too
+        SignIn();
+        Tap("SyncCompletePopup/Submit");
+        Model().SetHardValue(745);
+        Away(30);
+        Wait(1);
+        ASSERT_EQ(CloudCopy().HardValue, 745);
+
+        Network(false);
+        Kill();
+        ASSERT_TRUE(WriteFileAtomically(DataPath(GameStateManager::FILE_NAME), "damaged"));
+        if (isBackupLost) {
+            ASSERT_TRUE(WriteFileAtomically(DataPath(GameStateManager::FILE_NAME_BACKUP), "?"));
+        }
+        Restart();
+        DismissPopups();
+        EXPECT_EQ(Model().HardValue() == 200, !isBackupLost);
+        Wait(120);
+        Quit();
+        Restart();
+        DismissPopups();
+        Wait(120);
+        ASSERT_GT(Model().TotalTimePlayed, CloudCopy().TotalTimePlayed);
+
+        Network(true);
+        ASSERT_TRUE(SeesSoon("LocalOrCloudPopup", 10));
+        EXPECT_EQ(TextOf("Cloud/TimePlayed"), Utility::SecondsToString(CloudCopy().TotalTimePlayed));
+        EXPECT_NE(TextOf("Local/TimePlayed"), TextOf("Cloud/TimePlayed"));
+        EXPECT_EQ(CloudCopy().HardValue, 745);
+        TakeCloudCopy();
+        EXPECT_EQ(Model().HardValue(), 745);
+        Model().SetHardValue(746);
+        WaitForNextCheck();
+        EXPECT_FALSE(Sees("LocalOrCloudPopup"));
+        EXPECT_EQ(CloudCopy().HardValue, 746);
+        Broadcast(GameEvents::LOGOUT_FACEBOOK);
+        std::remove(CloudPath().c_str());
+    }
 }
 
 // A copy's time is repaired as it is taken, and so it is judged: once taken, it is this device's to replace.

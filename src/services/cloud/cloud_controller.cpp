@@ -85,6 +85,7 @@ void CloudController::onSignedOut() {
     hideUploadProgress();
     endSyncPress();
     _fileExists = false;
+    _isUnreadableTold = false;
     _seen.reset();
     Model().CloudGameState.reset();
 }
@@ -216,10 +217,11 @@ void CloudController::onDownloadComplete(const std::string& bytes, const std::st
     Broadcast(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
 }
 
-// No question is asked about it; only a player who looks may replace it.
+// Nothing replaces it but the player, who hears of it once a session, and whenever pressing sync.
 void CloudController::onUnreadable() {
     Model().CloudGameState.reset();
-    if (!_isSyncPressed) return;
+    if (!_isSyncPressed && _isUnreadableTold) return;
+    _isUnreadableTold = true;
     endSyncPress();
     View().ShowCloudSaveUnreadablePopup();
 }

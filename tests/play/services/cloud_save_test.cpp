@@ -156,7 +156,9 @@ TEST_F(CloudSaveTest, AnUnreadableOversizedOrNewerCopyChangesNothing) {
         SignIn();
         const bool isNewer = copy == Json::Write(newer);
         ASSERT_EQ(Sees("LocalOrCloudPopup"), isNewer);
-        if (isNewer) Choose("Cloud");
+        ASSERT_EQ(Sees("CloudSaveUnreadablePopup"), !isNewer);
+        Tap(isNewer ? "LocalOrCloudPopup/Cloud/Choose" : "CloudSaveUnreadablePopup/Close");
+        if (isNewer) Tap("SyncConfirmCloudPopup/Submit");
         EXPECT_EQ(SeesSoon("SomethingWentWrongPopUp", 0.5), isNewer);
         EXPECT_EQ(Model().CountActiveSlots(), 2);
         EXPECT_TRUE(CloudBytes() == copy);
@@ -281,9 +283,9 @@ TEST_F(CloudSaveTest, AnUploadRefusedForAnotherDevicesCopyAsksAboutThatCopy) {
     EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 2);
 }
 
-// A copy that cannot be read is never judged by the one read before it, and nobody is asked about it until
-// the player looks, who may then replace it.
-TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesIt) {
+// A copy that cannot be read is never judged by the one read before it, nor replaced but by the player, who
+// hears of it from the first check that finds it, once a session, and whenever pressing sync.
+TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsToldOfAndLeftAloneUntilThePlayerReplacesIt) {
     const std::string oversized =
         Json::Write(SaveWith(5)) + std::string(CloudController::MAX_ALLOWED_SIZE, ' ');
     Logged.ExpectError("Loading game state from the cloud failed!");
@@ -291,10 +293,14 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesI
     PutInCloud(Json::Write(SaveWith(5)));
     SignIn();
     TakeCloudCopy();
+    bool isFirst = true;
     for (const std::string& damaged : {std::string("{\"Slots\":"), std::string("null"), std::string("[]"),
                                        Json::Write(SaveWith(5)).substr(0, 900), oversized}) {
         PutInCloud(damaged);
         WaitForNextCheck();
+        EXPECT_EQ(SeesSoon("CloudSaveUnreadablePopup", 1), std::exchange(isFirst, false));
+        if (Sees("CloudSaveUnreadablePopup")) Tap("CloudSaveUnreadablePopup/Close");
+        Away(60);
         EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 1));
         EXPECT_TRUE(CloudBytes() == damaged);
 
@@ -311,6 +317,11 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesI
     Tap("SyncCompletePopup/Submit");
     EXPECT_EQ(CloudCopy().HardValue, 901);
     EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 5);
+
+    PutInCloud("null");
+    Quit();
+    Restart();  // a new session
+    EXPECT_TRUE(SeesSoon("CloudSaveUnreadablePopup"));
 }
 
 // A device whose game came from its backup, or was begun anew because no save could be read, may have lost

@@ -213,6 +213,7 @@ TEST_F(CloudSaveTest, PlaySinceTheLastCheckReachesTheCloudAsTheGameIsPutAwayOrCl
     Model().SetHardValue(702);
     Wait(1);
     Quit();
+    Kill();  // the stand-in writes on a thread of its own, which this waits for
     EXPECT_EQ(CloudCopy().HardValue, 702);
     Restart();
     EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 10));

@@ -59,6 +59,7 @@ void CloudController::OnStart() {
     Listen(GameEvents::SYNC_CLOUD_SAVE, &CloudController::onSyncPressed);
     Listen(GameEvents::REPLACE_CLOUD_SAVE, [] { View().ShowSyncConfirmLocalPopup(); });
     Listen(GameEvents::GAME_SAVED, &CloudController::onGameSaved);
+    Listen(GameEvents::LOGIN_FACEBOOK, [this] { _isSignInPressed = true; });
     _line.Load();
 
     // The model starts after this controller, so this hears of its first load.
@@ -149,14 +150,17 @@ void CloudController::lookAtCopy() {
     Storage().GetDownloadAddress(SaveLocation(), answeredBy(&CloudController::onLookedUp));
 }
 
-// Only "not found" says that there is no copy. After any other failure an upload could destroy one.
+// Only "not found" says that there is no copy. After any other failure an upload could destroy one. The
+// player watches the first upload only after signing in or pressing sync: a copy that is gone by the time of
+// a later check is put back without a word.
 void CloudController::onLookedUp(const CloudResult& result) {
     _isCheckingCloud = false;
+    const bool isWatched = std::exchange(_isSignInPressed, false) || _isSyncPressed;
     if (result.Status == CloudStatus::NotFound) {
         Log::Info("No save file in the cloud was found. Uploading new save.");
         _seen = Copy{.Revision = std::string(CloudStorage::NO_OBJECT)};
         endSyncPress();
-        return saveToCloudVerbose();
+        return isWatched ? saveToCloudVerbose() : saveToCloudSilent();
     }
     if (!result.Succeeded()) {
         Log::Error("Looking for the cloud save failed: {}", result.Error);
@@ -257,9 +261,11 @@ void CloudController::saveToCloudSilent() {
     upload(answeredBy(&CloudController::onUploadedSilently));
 }
 
+// A press of sync that came while the upload was on its way reads the cloud once it has answered.
 void CloudController::onUploadedSilently(const CloudResult& result) {
     LogUploadOutcome(result);
     tookUpload(result);
+    if (_isSyncPressed) lookAtCopy();
 }
 
 // The question and the settings panel judge by what the cloud holds now. A copy that another device wrote
@@ -291,12 +297,15 @@ void CloudController::saveToCloudVerbose() {
     upload(answeredBy(&CloudController::onUploaded));
 }
 
+// Its outcome answers a press of sync too.
 void CloudController::onUploaded(const CloudResult& result) {
     LogUploadOutcome(result);
     hideUploadProgress();
     if (result.Status == CloudStatus::Superseded) {
         _isSyncPressed = true;  // the player hears of the copy that is there now
         View().ShowHoldOnMessage();
+    } else {
+        endSyncPress();
     }
     if (tookUpload(result)) return View().ShowSyncCompletePopup();
     if (result.Status != CloudStatus::Superseded) View().ShowSWWMessage();

@@ -70,6 +70,7 @@ private:
     bool _isSending = false;         // an upload is under way
     bool _isUploading = false;       // with the player watching
     bool _isSyncPressed = false;     // the player waits for a look at the cloud
+    bool _isSignInPressed = false;   // so the player watches the first look after it
     bool _isUnreadableTold = false;  // of a copy that cannot be read, in this session
     PendingAnswers _answers;
 };

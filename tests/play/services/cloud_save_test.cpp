@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/config/game_config.h"
 #include "core/utility.h"
@@ -8,6 +9,7 @@
 #include "platform/system/device.h"
 #include "play/online_test.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -323,6 +325,42 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsToldOfAndLeftAloneUntilThePlayer
     Quit();
     Restart();  // a new session
     EXPECT_TRUE(SeesSoon("CloudSaveUnreadablePopup"));
+}
+
+// A press of sync while an upload is on its way ends with its outcome too.
+TEST_F(CloudSaveTest, SyncPressedWhileAnUploadIsOnItsWayEndsWithItsOutcome) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    Sandbox().CloudStorage.Server.Delay = 8;  // past the hourglass
+    Model().SetHardValue(555);
+    Away(5);
+    PressSyncProgress();
+    EXPECT_TRUE(SeesSoon("SyncCompletePopup", 40));
+    EXPECT_EQ(CloudCopy().HardValue, 555);
+}
+
+// A copy that is gone from the cloud is put back. Only the player who pressed sign-in or sync sees it saved;
+// a check, even the first of a start, says nothing.
+TEST_F(CloudSaveTest, ACopyGoneFromTheCloudIsPutBackWithAWordOnlyForAPress) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    for (const std::string way : {"check", "start", "press"}) {
+        SCOPED_TRACE(way);
+        Model().SetHardValue(way.size());
+        if (way == "start") {
+            Quit();
+            Kill();
+        }
+        ASSERT_EQ(std::remove(CloudPath().c_str()), 0);
+        if (way == "start") Restart();
+        if (way == "press") PressSyncProgress();
+        if (way == "check") WaitForNextCheck();
+        EXPECT_EQ(SeesSoon("SyncCompletePopup", 10), way == "press");
+        EXPECT_FALSE(Sees("SyncInProgressPopup") || Sees("HoldOnMessage"));
+        EXPECT_EQ(CloudCopy().HardValue, way.size());
+        GameView::View().RemoveAllPopups();
+        if (way == "press") Tap("ShopView/Close");
+    }
 }
 
 // A device whose game came from its backup, or was begun anew because no save could be read, may have lost

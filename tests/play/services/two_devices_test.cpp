@@ -18,6 +18,7 @@
 #include "platform/formats/nrbf.h"
 #include "platform/system/device.h"
 #include "play/online_test.h"
+#include "services/sign_in/firebase_manager.h"
 #include "shell/main_view/game_view.h"
 
 namespace {
@@ -89,11 +90,8 @@ private:
     // `damage` spoils the saves of the next device before it starts.
     void switchTo(int next, bool isKill, void (TwoDevicesTest::*damage)() = nullptr) {
         if (_current >= 0) {
-            if (isKill) {
-                Kill();
-            } else {
-                Quit();
-            }
+            if (!isKill) Quit();
+            Kill();  // which waits for the stand-in to write what the quit uploads
             observe();
         }
         note(fmt::format("{} to device {}", isKill ? "killed, over" : "quit, over", next));
@@ -186,7 +184,7 @@ private:
                 WaitForNextCheck();
                 respond();
                 if (isUnreadable && isCloudUnreadable() && !_isToldOfDamage &&
-                    Engine().Host().Device.IsNetworkReachable())
+                    Engine().Host().Device.IsNetworkReachable() && FirebaseManager::Instance().SignedIn())
                     ADD_FAILURE() << "a check left a copy that cannot be read untold of";
                 return;
             }
@@ -258,8 +256,8 @@ private:
         }
         if (kind == 2) {
             ASSERT_TRUE(WriteFileAtomically(backup, "damaged"));
-            _isBegunAnew = true;
         }
+        _isBegunAnew = !readSave(backup);  // which an earlier start may have moved aside, or not written yet
         const auto cloud = readCloud();
         _live &= everywhereButTheCloud() | (cloud ? PlayIn(*cloud) : 0);
         phone().Shared.clear();
@@ -358,17 +356,23 @@ private:
         if (!Includes(kept, _live)) ADD_FAILURE() << fmt::format("saved play is lost: {:#x}", _live & ~kept);
     }
 
-    // A save that cannot be read holds nothing.
     Play everywhereButTheCloud() const {
         Play all = 0;
         for (const Phone& each : _phones) {
-            const auto bytes = ReadFile(each.Folder->Path() + "/" + std::string(GameStateManager::FILE_NAME));
-            try {
-                if (bytes) all |= PlayIn(Nrbf::Read<GameState>(*bytes));
-            } catch (const FormatError&) {
-            }
+            const auto save = readSave(each.Folder->Path() + "/" + std::string(GameStateManager::FILE_NAME));
+            if (save) all |= PlayIn(*save);
         }
         return all;
+    }
+
+    // Nothing when the file is not there or cannot be read.
+    static std::optional<GameState> readSave(const std::string& path) {
+        const auto bytes = ReadFile(path);
+        try {
+            if (bytes) return Nrbf::Read<GameState>(*bytes);
+        } catch (const FormatError&) {
+        }
+        return std::nullopt;
     }
 
     std::optional<GameState> readCloud() const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <string>
 
 #include "core/events/game_events.h"
 #include "core/save/game_state.h"
 #include "core/save/game_state_manager.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/files/files.h"
 #include "platform/formats/json.h"
 #include "play/game_test.h"
@@ -61,8 +65,14 @@ protected:
         return _cloud.PathOf("saves/" + user + "-ANDROID.json");
     }
 
+    // Written as another device would, in its turn: a write of the stand-in that is on its way, which looks
+    // at the copy before it replaces it, never falls in between.
     void PutInCloud(const std::string& bytes) const {
-        ASSERT_TRUE(CreateFolders(_cloud.PathOf("saves")) && WriteFileAtomically(CloudPath(), bytes));
+        const std::string folder = _cloud.PathOf("saves");
+        ASSERT_TRUE(CreateFolders(folder));
+        const FileDescriptor turn(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(turn.IsOpen() && TEMP_FAILURE_RETRY(flock(turn.Number(), LOCK_EX)) == 0);
+        ASSERT_TRUE(WriteFileAtomically(CloudPath(), bytes));
     }
 
     std::string CloudBytes() const { return ReadFile(CloudPath()).value_or("no copy"); }

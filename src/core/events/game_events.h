@@ -56,6 +56,8 @@ inline constexpr Event<> SYNC_CLOUD_SAVE{"sync.cloud.save"};
 inline constexpr Event<> REPLACE_CLOUD_SAVE{"replace.cloud.save"};
 // Apply the cloud copy.
 inline constexpr Event<> LOAD_FROM_CLOUD{"load.from.cloud"};
+// The game was begun anew or from the backup: its main save was not there or could not be read.
+inline constexpr Event<> LOADED_WITHOUT_MAIN_SAVE{"loaded.without.main.save"};
 // The cloud copy is about to replace the running game: drop whatever is under way for it.
 inline constexpr Event<> GAME_ABANDONED{"game.abandoned"};
 // Show the free-crystals button for the first time.

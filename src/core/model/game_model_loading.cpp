@@ -62,7 +62,11 @@ void GameModel::SetData(BalanceTables tables) {
     buildShop();
 
     IsTimeAwayUncredited = true;
-    GameStateManager::LoadGame(*this);
+    using Source = GameStateManager::Source;
+    if (const Source source = GameStateManager::LoadGame(*this);
+        source == Source::Backup || source == Source::Nothing) {
+        Broadcast(GameEvents::LOADED_WITHOUT_MAIN_SAVE);
+    }
     markUsedOffers();
     Broadcast(HotOfferEvents::ACTIVATE_DURABLE_BONUSES);
 

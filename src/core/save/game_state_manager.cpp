@@ -107,20 +107,24 @@ void GameStateManager::SaveGameBackup(GameModel& model) {
 }
 
 // A game that starts has not yet heard of a save that failed.
-void GameStateManager::LoadGame(GameModel& model) {
+GameStateManager::Source GameStateManager::LoadGame(GameModel& model) {
     savingFailure = 0;
     if (model.CloudGameState) {
         setValues(model, *model.CloudGameState);
-    } else if (auto state = readSave(MAIN_FILE)) {
+        return Source::Cloud;
+    }
+    if (auto state = readSave(MAIN_FILE)) {
         setValues(model, std::move(*state));
         SaveGameBackup(model);
-    } else {
-        LoadGameFromBackup(model);
+        return Source::MainFile;
     }
+    return LoadGameFromBackup(model) ? Source::Backup : Source::Nothing;
 }
 
-void GameStateManager::LoadGameFromBackup(GameModel& model) {
-    if (auto state = readSave(BACKUP_FILE)) setValues(model, std::move(*state));
+bool GameStateManager::LoadGameFromBackup(GameModel& model) {
+    auto state = readSave(BACKUP_FILE);
+    if (state) setValues(model, std::move(*state));
+    return state.has_value();
 }
 
 std::string GameStateManager::SaveToJson(GameModel& model) {

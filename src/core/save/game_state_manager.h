@@ -33,10 +33,14 @@ public:
     // reaches it; 0 while saving works.
     static int SavingFailure();
 
+    // Where the game that loading applied came from. `Nothing` is a new game: none of the files was there,
+    // or none could be read.
+    enum class Source { Cloud, MainFile, Backup, Nothing };
+
     // Applies the model's cloud copy if it holds one, else the main file, else the backup. A record is
     // applied whole or not at all, and a file that cannot be read is moved aside.
-    static void LoadGame(GameModel& model);
-    static void LoadGameFromBackup(GameModel& model);
+    static Source LoadGame(GameModel& model);
+    static bool LoadGameFromBackup(GameModel& model);
 
     // The text is ASCII, with escapes for every other character.
     static std::string SaveToJson(GameModel& model);

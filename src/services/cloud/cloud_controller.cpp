@@ -59,7 +59,11 @@ void CloudController::OnStart() {
     Listen(GameEvents::SYNC_CLOUD_SAVE, &CloudController::onSyncPressed);
     Listen(GameEvents::REPLACE_CLOUD_SAVE, [] { View().ShowSyncConfirmLocalPopup(); });
     Listen(GameEvents::GAME_SAVED, &CloudController::onGameSaved);
+    Listen(GameEvents::LOGIN_FACEBOOK, [this] { _isSignInPressed = true; });
     _line.Load();
+
+    // The model starts after this controller, so this hears of its first load.
+    Listen(GameEvents::LOADED_WITHOUT_MAIN_SAVE, [this] { _line.Disown(); });
 
     // A login from an earlier run signs in while the preloader is still showing.
     if (FirebaseManager::Instance().SignedIn()) onSignedIn();
@@ -82,6 +86,7 @@ void CloudController::onSignedOut() {
     hideUploadProgress();
     endSyncPress();
     _fileExists = false;
+    _isUnreadableTold = false;
     _seen.reset();
     Model().CloudGameState.reset();
 }
@@ -145,14 +150,17 @@ void CloudController::lookAtCopy() {
     Storage().GetDownloadAddress(SaveLocation(), answeredBy(&CloudController::onLookedUp));
 }
 
-// Only "not found" says that there is no copy. After any other failure an upload could destroy one.
+// Only "not found" says that there is no copy. After any other failure an upload could destroy one. The
+// player watches the first upload only after signing in or pressing sync: a copy that is gone by the time of
+// a later check is put back without a word.
 void CloudController::onLookedUp(const CloudResult& result) {
     _isCheckingCloud = false;
+    const bool isWatched = std::exchange(_isSignInPressed, false) || _isSyncPressed;
     if (result.Status == CloudStatus::NotFound) {
         Log::Info("No save file in the cloud was found. Uploading new save.");
         _seen = Copy{.Revision = std::string(CloudStorage::NO_OBJECT)};
         endSyncPress();
-        return saveToCloudVerbose();
+        return isWatched ? saveToCloudVerbose() : saveToCloudSilent();
     }
     if (!result.Succeeded()) {
         Log::Error("Looking for the cloud save failed: {}", result.Error);
@@ -213,17 +221,20 @@ void CloudController::onDownloadComplete(const std::string& bytes, const std::st
     Broadcast(GameEvents::RESOLVE_CLOUD_SAVE_CONFLICT);
 }
 
-// No question is asked about it; only a player who looks may replace it.
+// Nothing replaces it but the player, who hears of it once a session, and whenever pressing sync.
 void CloudController::onUnreadable() {
     Model().CloudGameState.reset();
-    if (!_isSyncPressed) return;
+    if (!_isSyncPressed && _isUnreadableTold) return;
+    _isUnreadableTold = true;
     endSyncPress();
     View().ShowCloudSaveUnreadablePopup();
 }
 
-// A device that has kept no line yet goes by the name that the copy gives of its device.
+// A device that has kept no line yet goes by the name that the copy gives of its device, unless its game no
+// longer follows from its copies.
 bool CloudController::holdsLine(const Copy& copy) const {
     if (_line.IsKnown(SaveLocation())) return _line.Holds(SaveLocation(), copy.Fingerprint);
+    if (_line.IsDisowned()) return false;
     return copy.State && copy.State->DeviceID == Engine::Get().Host().Device.Identifier();
 }
 
@@ -250,9 +261,11 @@ void CloudController::saveToCloudSilent() {
     upload(answeredBy(&CloudController::onUploadedSilently));
 }
 
+// A press of sync that came while the upload was on its way reads the cloud once it has answered.
 void CloudController::onUploadedSilently(const CloudResult& result) {
     LogUploadOutcome(result);
     tookUpload(result);
+    if (_isSyncPressed) lookAtCopy();
 }
 
 // The question and the settings panel judge by what the cloud holds now. A copy that another device wrote
@@ -284,12 +297,15 @@ void CloudController::saveToCloudVerbose() {
     upload(answeredBy(&CloudController::onUploaded));
 }
 
+// Its outcome answers a press of sync too.
 void CloudController::onUploaded(const CloudResult& result) {
     LogUploadOutcome(result);
     hideUploadProgress();
     if (result.Status == CloudStatus::Superseded) {
         _isSyncPressed = true;  // the player hears of the copy that is there now
         View().ShowHoldOnMessage();
+    } else {
+        endSyncPress();
     }
     if (tookUpload(result)) return View().ShowSyncCompletePopup();
     if (result.Status != CloudStatus::Superseded) View().ShowSWWMessage();

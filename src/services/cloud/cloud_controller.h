@@ -66,9 +66,11 @@ private:
     CloudLine _line;
     std::optional<std::pair<std::string, std::string>> _takenOver;  // where, and which copy, is being saved
     bool _fileExists = false;
-    bool _isCheckingCloud = false;  // a look-up or a download is under way
-    bool _isSending = false;        // an upload is under way
-    bool _isUploading = false;      // with the player watching
-    bool _isSyncPressed = false;    // the player waits for a look at the cloud
+    bool _isCheckingCloud = false;   // a look-up or a download is under way
+    bool _isSending = false;         // an upload is under way
+    bool _isUploading = false;       // with the player watching
+    bool _isSyncPressed = false;     // the player waits for a look at the cloud
+    bool _isSignInPressed = false;   // so the player watches the first look after it
+    bool _isUnreadableTold = false;  // of a copy that cannot be read, in this session
     PendingAnswers _answers;
 };

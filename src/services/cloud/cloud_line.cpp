@@ -14,8 +14,9 @@ namespace {
 struct StoredLine {
     std::string Location;
     std::vector<std::string> Copies;
+    bool IsDisowned = false;
 
-    RECORD_FIELDS("CloudLine", Location, Copies)
+    RECORD_FIELDS("CloudLine", Location, Copies, IsDisowned)
 };
 
 // Two copies being sent at once are the most that a device has under way.
@@ -41,6 +42,7 @@ void CloudLine::Load() {
         auto line = Json::Read<StoredLine>(*text);
         _location = std::move(line.Location);
         _copies = std::move(line.Copies);
+        _isDisowned = line.IsDisowned;
         if (_copies.size() > MOST_COPIES) _copies.resize(MOST_COPIES);
     } catch (const FormatError& error) {
         Log::Error("{}: {}", FILE_NAME, error.what());
@@ -78,6 +80,14 @@ void CloudLine::Forget() {
     store();
 }
 
+void CloudLine::Disown() {
+    if (_isDisowned && _copies.empty()) return;
+    _location.clear();
+    _copies.clear();
+    _isDisowned = true;
+    store();
+}
+
 void CloudLine::store() {
-    Engine::Get().Host().Data.Queue(FILE_NAME, Json::Write(StoredLine{_location, _copies}));
+    Engine::Get().Host().Data.Queue(FILE_NAME, Json::Write(StoredLine{_location, _copies, _isDisowned}));
 }

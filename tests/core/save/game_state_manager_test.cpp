@@ -141,6 +141,36 @@ TEST_F(GameStateManagerTest, TwoBadFilesGiveANewGameAndAreKept) {
     EXPECT_TRUE(Data.Exists("game342.state.unreadable") && Data.Exists("game_backup.state.unreadable"));
 }
 
+// The cloud copy of a game that did not come from its main save may hold play that this game lacks.
+TEST_F(GameStateManagerTest, LoadingTellsWhereTheGameCameFrom) {
+    using Source = GameStateManager::Source;
+    Logged.AllowErrors();
+    const std::string good = Nrbf::Write(Played());
+    const struct {
+        std::optional<std::string> Main, Backup;
+        bool IsCloud;
+        Source Expected;
+    } cases[] = {
+        {{}, {}, false, Source::Nothing},   {good, good, false, Source::MainFile},
+        {"?", good, false, Source::Backup}, {{}, good, false, Source::Backup},
+        {"?", "?", false, Source::Nothing}, {{}, "?", false, Source::Nothing},
+        {good, good, true, Source::Cloud},
+    };
+    GameModel& model = Load();
+    for (const auto& each : cases) {
+        for (const auto& [name, bytes] : {std::pair{MAIN, each.Main}, std::pair{BACKUP, each.Backup}}) {
+            Data.Remove(name);
+            if (bytes) Data.Write(name, *bytes);
+        }
+        model.CloudGameState.reset();
+        if (each.IsCloud) model.CloudGameState = std::make_shared<GameState>(Played());
+        EXPECT_EQ(GameStateManager::LoadGame(model), each.Expected)
+            << "main " << each.Main.value_or("none").size() << ", backup "
+            << each.Backup.value_or("none").size();
+        Data.Writer().Finish();
+    }
+}
+
 TEST_F(GameStateManagerTest, AFailedWriteIsBroadcastAndLeavesThePreviousSave) {
     Logged.ExpectError("cannot write");
     const GameState played = Played();

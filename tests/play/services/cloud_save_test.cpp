@@ -1,11 +1,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/config/game_config.h"
+#include "core/utility.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/system/device.h"
 #include "play/online_test.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/main_view/game_view.h"
 
 namespace {
 
@@ -154,7 +158,9 @@ TEST_F(CloudSaveTest, AnUnreadableOversizedOrNewerCopyChangesNothing) {
         SignIn();
         const bool isNewer = copy == Json::Write(newer);
         ASSERT_EQ(Sees("LocalOrCloudPopup"), isNewer);
-        if (isNewer) Choose("Cloud");
+        ASSERT_EQ(Sees("CloudSaveUnreadablePopup"), !isNewer);
+        Tap(isNewer ? "LocalOrCloudPopup/Cloud/Choose" : "CloudSaveUnreadablePopup/Close");
+        if (isNewer) Tap("SyncConfirmCloudPopup/Submit");
         EXPECT_EQ(SeesSoon("SomethingWentWrongPopUp", 0.5), isNewer);
         EXPECT_EQ(Model().CountActiveSlots(), 2);
         EXPECT_TRUE(CloudBytes() == copy);
@@ -209,6 +215,7 @@ TEST_F(CloudSaveTest, PlaySinceTheLastCheckReachesTheCloudAsTheGameIsPutAwayOrCl
     Model().SetHardValue(702);
     Wait(1);
     Quit();
+    Kill();  // the stand-in writes on a thread of its own, which this waits for
     EXPECT_EQ(CloudCopy().HardValue, 702);
     Restart();
     EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 10));
@@ -279,9 +286,9 @@ TEST_F(CloudSaveTest, AnUploadRefusedForAnotherDevicesCopyAsksAboutThatCopy) {
     EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 2);
 }
 
-// A copy that cannot be read is never judged by the one read before it, and nobody is asked about it until
-// the player looks, who may then replace it.
-TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesIt) {
+// A copy that cannot be read is never judged by the one read before it, nor replaced but by the player, who
+// hears of it from the first check that finds it, once a session, and whenever pressing sync.
+TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsToldOfAndLeftAloneUntilThePlayerReplacesIt) {
     const std::string oversized =
         Json::Write(SaveWith(5)) + std::string(CloudController::MAX_ALLOWED_SIZE, ' ');
     Logged.ExpectError("Loading game state from the cloud failed!");
@@ -289,10 +296,14 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesI
     PutInCloud(Json::Write(SaveWith(5)));
     SignIn();
     TakeCloudCopy();
+    bool isFirst = true;
     for (const std::string& damaged : {std::string("{\"Slots\":"), std::string("null"), std::string("[]"),
                                        Json::Write(SaveWith(5)).substr(0, 900), oversized}) {
         PutInCloud(damaged);
         WaitForNextCheck();
+        EXPECT_EQ(SeesSoon("CloudSaveUnreadablePopup", 1), std::exchange(isFirst, false));
+        if (Sees("CloudSaveUnreadablePopup")) Tap("CloudSaveUnreadablePopup/Close");
+        Away(60);
         EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 1));
         EXPECT_TRUE(CloudBytes() == damaged);
 
@@ -309,6 +320,100 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsLeftAloneUntilThePlayerReplacesI
     Tap("SyncCompletePopup/Submit");
     EXPECT_EQ(CloudCopy().HardValue, 901);
     EXPECT_EQ(CloudCopy().MostSlotsUnlocked, 5);
+
+    PutInCloud("null");
+    Quit();
+    Restart();  // a new session
+    EXPECT_TRUE(SeesSoon("CloudSaveUnreadablePopup"));
+}
+
+// A press of sync while an upload is on its way ends with its outcome too.
+TEST_F(CloudSaveTest, SyncPressedWhileAnUploadIsOnItsWayEndsWithItsOutcome) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    Sandbox().CloudStorage.Server.Delay = 8;  // past the hourglass
+    Model().SetHardValue(555);
+    Away(5);
+    PressSyncProgress();
+    EXPECT_TRUE(SeesSoon("SyncCompletePopup", 40));
+    EXPECT_EQ(CloudCopy().HardValue, 555);
+}
+
+// A copy that is gone from the cloud is put back. Only the player who pressed sign-in or sync sees it saved;
+// a check, even the first of a start, says nothing.
+TEST_F(CloudSaveTest, ACopyGoneFromTheCloudIsPutBackWithAWordOnlyForAPress) {
+    SignIn();
+    Tap("SyncCompletePopup/Submit");
+    for (const std::string way : {"check", "start", "press"}) {
+        SCOPED_TRACE(way);
+        Model().SetHardValue(way.size());
+        if (way == "start") {
+            Quit();
+            Kill();
+        }
+        ASSERT_EQ(std::remove(CloudPath().c_str()), 0);
+        if (way == "start") Restart();
+        if (way == "press") PressSyncProgress();
+        if (way == "check") WaitForNextCheck();
+        EXPECT_EQ(SeesSoon("SyncCompletePopup", 10), way == "press");
+        EXPECT_FALSE(Sees("SyncInProgressPopup") || Sees("HoldOnMessage"));
+        EXPECT_EQ(CloudCopy().HardValue, way.size());
+        GameView::View().RemoveAllPopups();
+        if (way == "press") Tap("ShopView/Close");
+    }
+}
+
+// A device whose game came from its backup, or was begun anew because no save could be read, may have lost
+// play that the cloud's copy, though this device wrote it, holds: it is asked, with both sides shown, even
+// after a restart and once it has played for longer. Its answer gives it back its line.
+TEST_F(CloudSaveTest, ADeviceThatLostItsSaveIsAskedAboutItsOwnCopy) {
+    Logged.ExpectError("Game state file was corrupted");
+    Logged.ExpectError("Game state backup file was corrupted");
+    Logged.ExpectError("game342.state: ");
+    Logged.ExpectError("game_backup.state: ");
+    Logged.ExpectError("The server could not be reached.");
+    for (const bool isBackupLost : {false, true}) {
+        SCOPED_TRACE(isBackupLost ? "begun anew" : "from the backup");
+        const TemporaryFolder device;
+        Options.Host.DataDir = device.Path();
+        StartWith(SaveWith(2));  // the backup too
+        SignIn();
+        Tap("SyncCompletePopup/Submit");
+        Model().SetHardValue(745);
+        Away(30);
+        Wait(1);
+        ASSERT_EQ(CloudCopy().HardValue, 745);
+
+        Network(false);
+        Kill();
+        ASSERT_TRUE(WriteFileAtomically(DataPath(GameStateManager::FILE_NAME), "damaged"));
+        if (isBackupLost) {
+            ASSERT_TRUE(WriteFileAtomically(DataPath(GameStateManager::FILE_NAME_BACKUP), "?"));
+        }
+        Restart();
+        DismissPopups();
+        EXPECT_EQ(Model().HardValue() == 200, !isBackupLost);
+        Wait(120);
+        Quit();
+        Restart();
+        DismissPopups();
+        Wait(120);
+        ASSERT_GT(Model().TotalTimePlayed, CloudCopy().TotalTimePlayed);
+
+        Network(true);
+        ASSERT_TRUE(SeesSoon("LocalOrCloudPopup", 10));
+        EXPECT_EQ(TextOf("Cloud/TimePlayed"), Utility::SecondsToString(CloudCopy().TotalTimePlayed));
+        EXPECT_NE(TextOf("Local/TimePlayed"), TextOf("Cloud/TimePlayed"));
+        EXPECT_EQ(CloudCopy().HardValue, 745);
+        TakeCloudCopy();
+        EXPECT_EQ(Model().HardValue(), 745);
+        Model().SetHardValue(746);
+        WaitForNextCheck();
+        EXPECT_FALSE(Sees("LocalOrCloudPopup"));
+        EXPECT_EQ(CloudCopy().HardValue, 746);
+        Broadcast(GameEvents::LOGOUT_FACEBOOK);
+        std::remove(CloudPath().c_str());
+    }
 }
 
 // A copy's time is repaired as it is taken, and so it is judged: once taken, it is this device's to replace.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/game_state_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/formats/nrbf.h"
 #include "platform/system/device.h"
 #include "play/online_test.h"
+#include "services/sign_in/firebase_manager.h"
 #include "shell/main_view/game_view.h"
 
 namespace {
@@ -30,12 +32,15 @@ bool Includes(Play whole, Play part) {
 }
 
 // Two or three devices of one player on one cloud, played at random: long and short stretches, quits,
-// kills, pauses, outages, sync progress, a copy written by a device that is not played here, and copies that
-// cannot be read. The player answers every question with the side that holds more play. The test fails when
-// play that was saved is lost but by the player's choice between two sides that both played since the copy
-// they shared, when a device is asked while the cloud holds the copy that it last wrote or took and no more
-// play than it has, when a question shows another copy than the cloud's, or when an upload replaces play in
-// the cloud unasked.
+// kills, pauses, outages, sync progress, a copy written by a device that is not played here, copies that
+// cannot be read or are gone, and saves that cannot be read, so that a device starts from its backup or
+// anew. The player answers every question with the side that holds more play, and replaces a copy that
+// cannot be read. The test fails when play that was saved is lost but by the player's choice between two
+// sides that both played since the copy they shared, when a device is asked while the cloud holds the copy
+// that it last wrote or took and no more play than it has, when a question shows another copy than the
+// cloud's, when an upload replaces play in the cloud unasked, when a press of sync ends with nothing, when
+// the player is told of a save that nobody asked for, or when a check leaves a copy that cannot be read
+// untold of.
 class TwoDevicesTest : public OnlineTest {
 protected:
     struct Phone {
@@ -52,6 +57,7 @@ protected:
         _live = 0;
         _nextBit = 0;
         _cloudBefore.reset();
+        _isBegunAnew = _isSaveAsked = false;
         std::remove(CloudPath().c_str());
         Kill();
         Options.Host.Offline = false;
@@ -81,13 +87,11 @@ private:
 
     Phone& phone() { return _phones.at(static_cast<std::size_t>(_current)); }
 
-    void switchTo(int next, bool isKill) {
+    // `damage` spoils the saves of the next device before it starts.
+    void switchTo(int next, bool isKill, void (TwoDevicesTest::*damage)() = nullptr) {
         if (_current >= 0) {
-            if (isKill) {
-                Kill();
-            } else {
-                Quit();
-            }
+            if (!isKill) Quit();
+            Kill();  // which waits for the stand-in to write what the quit uploads
             observe();
         }
         note(fmt::format("{} to device {}", isKill ? "killed, over" : "quit, over", next));
@@ -96,11 +100,17 @@ private:
         Kill();
         const bool isNew = phone().Id.empty();
         if (isNew) InstallSave(firstSave());
+        if (damage) (this->*damage)();
         Launch();
         Ready();
         DismissPopups();
+        if (std::exchange(_isBegunAnew, false)) beginWithNoPlay();
         phone().Id = Engine().Host().Device.Identifier();
-        if (isNew) SignIn();
+        _isToldOfDamage = false;
+        if (isNew) {
+            _isSaveAsked = true;
+            SignIn();
+        }
         respond();
         observe();
     }
@@ -113,8 +123,14 @@ private:
         return save;
     }
 
+    // A game begun anew has crystals of its own, and would be given more as it signs in.
+    void beginWithNoPlay() {
+        Model().SetHardValue(0);
+        Model().IsFacebookLoginRewarded = true;
+    }
+
     void act() {
-        switch (pick(12)) {
+        switch (pick(13)) {
             case 0:
             case 1:
             case 2: {
@@ -147,13 +163,42 @@ private:
             case 8:
                 if (Model().IsPopupDisplayed || !CanTap("ShopButton")) return;
                 note("presses sync progress");
-                return PressSyncProgress();
+                _isSaveAsked = true;
+                PressSyncProgress();
+                if (!WaitUntil([this] { return seesAnOutcome(); }, 30))
+                    ADD_FAILURE() << "a press of sync ended with nothing";
+                return;
             case 9: return writeFromElsewhere();
             case 10:
                 if (pick(3) != 0) return Wait(pickSeconds(1, 30));
                 return damageCloud();
-            default: note("waits for a check"); return WaitForNextCheck();
+            case 11: {
+                if (pick(2) != 0) return Wait(pickSeconds(1, 30));
+                const bool isKill = pick(2) == 0;
+                note(isKill ? "is killed and restarted" : "is quit and restarted");
+                return switchTo(_current, isKill, &TwoDevicesTest::damageSave);
+            }
+            default: {
+                note("waits for a check");
+                const bool isUnreadable = isCloudUnreadable();
+                WaitForNextCheck();
+                respond();
+                if (isUnreadable && isCloudUnreadable() && !_isToldOfDamage &&
+                    Engine().Host().Device.IsNetworkReachable() && FirebaseManager::Instance().SignedIn())
+                    ADD_FAILURE() << "a check left a copy that cannot be read untold of";
+                return;
+            }
         }
+    }
+
+    bool isCloudUnreadable() const { return FileExists(CloudPath()) && !readCloud(); }
+
+    bool seesAnOutcome() {
+        for (const char* popup : {"LocalOrCloudPopup", "CloudSaveUnreadablePopup", "SyncCompletePopup",
+                                  "SomethingWentWrongPopUp", "NoInternetPopUp", "FBConnectPopUp"}) {
+            if (Sees(popup)) return true;
+        }
+        return false;
     }
 
     // A device that is not played here takes the cloud's copy, plays on it and writes it back.
@@ -176,14 +221,46 @@ private:
         if (!FileExists(CloudPath())) return;
         const auto copy = readCloud();
         if (copy) _live &= everywhereButTheCloud();
-        const int kind = pick(3);
-        note(fmt::format("the cloud's copy is damaged ({})", kind));
+        const int kind = pick(4);
+        note(kind == 3 ? std::string("the cloud's copy is removed")
+                       : fmt::format("the cloud's copy is damaged ({})", kind));
+        if (kind == 3) {
+            std::remove(CloudPath().c_str());
+            _cloudBefore.reset();
+            _cloudBytesBefore = CloudBytes();
+            return;
+        }
         const std::string bytes = kind == 0   ? std::string("{\"Slots\":[")
                                   : kind == 1 ? std::string("null")
                                               : std::string(CloudController::MAX_ALLOWED_SIZE + 1, ' ');
         PutInCloud(bytes);
         _cloudBefore.reset();
         _cloudBytesBefore = bytes;
+    }
+
+    // What only this device's save held is gone with it, through no fault of the game: the save is removed
+    // or damaged, or the backup is damaged too, and the device starts from the backup or anew. It no longer
+    // holds the cloud's copy that it left there.
+    void damageSave() {
+        const std::string folder = phone().Folder->Path() + "/";
+        const std::string main = folder + std::string(GameStateManager::FILE_NAME);
+        const std::string backup = folder + std::string(GameStateManager::FILE_NAME_BACKUP);
+        const int kind = pick(3);
+        note(fmt::format("its save is {}", kind == 0   ? "removed"
+                                           : kind == 1 ? "damaged"
+                                                       : "damaged with its backup"));
+        if (kind == 0) {
+            std::remove(main.c_str());
+        } else {
+            ASSERT_TRUE(WriteFileAtomically(main, "damaged"));
+        }
+        if (kind == 2) {
+            ASSERT_TRUE(WriteFileAtomically(backup, "damaged"));
+        }
+        _isBegunAnew = !readSave(backup);  // which an earlier start may have moved aside, or not written yet
+        const auto cloud = readCloud();
+        _live &= everywhereButTheCloud() | (cloud ? PlayIn(*cloud) : 0);
+        phone().Shared.clear();
     }
 
     // Answers what the game shows, as a player who wants to keep the most play would.
@@ -194,9 +271,13 @@ private:
                 answerQuestion();
             } else if (Sees("CloudSaveUnreadablePopup")) {
                 note("replaces the unreadable copy");
+                _isToldOfDamage = _isSaveAsked = true;
                 Tap("CloudSaveUnreadablePopup/Submit");
                 Tap("SyncConfirmLocalPopup/Submit");
                 _mayReplaceCloud = true;
+            } else if (Sees("SyncCompletePopup")) {
+                if (!std::exchange(_isSaveAsked, false)) ADD_FAILURE() << "told saved with nobody asking";
+                GameView::View().RemoveAllPopups();
             } else if (Sees("ShopView")) {
                 Tap("ShopView/Close");
             } else if (Model().IsPopupDisplayed) {
@@ -239,6 +320,7 @@ private:
                 TakeCloudCopy();
                 phone().Shared = taken;
             } else {
+                _isSaveAsked = true;
                 Choose("Local");
             }
             if (isConflict) {
@@ -277,10 +359,20 @@ private:
     Play everywhereButTheCloud() const {
         Play all = 0;
         for (const Phone& each : _phones) {
-            const auto bytes = ReadFile(each.Folder->Path() + "/" + std::string(GameStateManager::FILE_NAME));
-            if (bytes) all |= PlayIn(Nrbf::Read<GameState>(*bytes));
+            const auto save = readSave(each.Folder->Path() + "/" + std::string(GameStateManager::FILE_NAME));
+            if (save) all |= PlayIn(*save);
         }
         return all;
+    }
+
+    // Nothing when the file is not there or cannot be read.
+    static std::optional<GameState> readSave(const std::string& path) {
+        const auto bytes = ReadFile(path);
+        try {
+            if (bytes) return Nrbf::Read<GameState>(*bytes);
+        } catch (const FormatError&) {
+        }
+        return std::nullopt;
     }
 
     std::optional<GameState> readCloud() const {
@@ -302,6 +394,9 @@ private:
     std::optional<Play> _cloudBefore;
     std::string _cloudBytesBefore;
     bool _mayReplaceCloud = false;
+    bool _isBegunAnew = false;
+    bool _isToldOfDamage = false;  // in this session of the device
+    bool _isSaveAsked = false;     // by a sign-in, a press or an answer, and not yet told saved
     std::string _log;
 };
 

@@ -112,6 +112,10 @@ bool Engine::IsDrawnWholeButForAwaited() const {
     return _systems->Painter.IsWholeButForAwaited();
 }
 
+bool Engine::ShowsWholeButForAwaited() const {
+    return _systems->Painter.ShowsHeld() || _systems->Painter.IsWholeButForAwaited();
+}
+
 void Engine::Draw() {
     if (!_paused) _platform.Renderer.Present(BuildDrawList());
 }

@@ -96,7 +96,7 @@ void Driver::Frame() {
         engine.Step(1.0F / FRAMES_PER_SECOND);
         engine.BuildDrawList();
         _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
-                        engine.IsDrawnWholeButForAwaited());
+                        engine.ShowsWholeButForAwaited());
         if (!engine.IsDrawnWhole())
             std::this_thread::sleep_until(begun +
                                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(

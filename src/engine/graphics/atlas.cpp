@@ -19,8 +19,18 @@ constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 constexpr std::int64_t LEAST_PAGES = 20;
 constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
-// A page shown in this frame or the one before is kept, even past the budget.
+// A page that took pixels or was shown in this frame or the one before is kept, even past the budget.
 constexpr std::int64_t FRAMES_KEPT = 2;
+
+// One that a frame showed in the last few seconds keeps its pixels too, since what was on the screen a
+// moment ago is the likeliest to come back: a button's plate, a glow that pulses, an animal that walks by.
+// Past `MostTexels`, only the frames of `FRAMES_KEPT` keep a page.
+constexpr std::int64_t FRAMES_SEEN_KEPT = 3 * 60;
+
+// What pages shown lately may take past the budget, and what the finished pictures waiting to be moved
+// into the atlas may hold, as shares of the budget.
+constexpr std::int64_t SLACK_SHARE = 4;
+constexpr std::int64_t WAITING_SHARE = 8;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -125,7 +135,7 @@ bool Atlas::IsCurrent(const Region& pixels) const {
 void Atlas::Shown(TextureId texture, float share) {
     if (findPage(texture) == nullptr) return;
     Page& page = pageOf(texture);
-    page.LastShown = _frame;
+    page.LastShown = page.LastSeen = _frame;
     if (std::exchange(page.ShownIn, _frame) != _frame) page.ShareShown = 0;
     page.ShareShown += share;
 }
@@ -164,14 +174,42 @@ void Atlas::releaseRetired() {
     _retired.clear();
 }
 
-bool Atlas::HasRoomFor(PixelSize size) const {
+bool Atlas::HasRoomFor(PixelSize size, std::int64_t waitingOfIt) const {
     if (_texelsOfOneFrame == 0) return false;
     // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
+    // Those waiting to be moved in count as well, but for these pixels' own.
     const PixelSize space = bordered(size);
+    const std::int64_t waiting = std::max<std::int64_t>(0, _waiting - waitingOfIt);
     if (!hasOwnTexture(size) && hasShelfFor(space))
-        return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
+        return _texelsTaken + waiting + texelsOf(space) + _texelsOfOneFrame <= Budget();
     const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : PAGE_TEXELS;
-    return _texels + more + _texelsOfOneFrame <= Budget();
+    return _texels + waiting + more + _texelsOfOneFrame <= Budget();
+}
+
+std::int64_t Atlas::WaitingShare() const {
+    return Budget() / WAITING_SHARE;
+}
+
+std::int64_t Atlas::MostTexels() const {
+    return Budget() + Budget() / SLACK_SHARE;
+}
+
+// Past the budget, pages go back to the system as soon as no frame keeps them: the spare ones first, then
+// the one shown least lately. One a frame, since freeing a texture takes time.
+void Atlas::trim() {
+    if (_texels <= Budget()) return;
+    if (!_spare.empty()) {
+        const TextureId texture = _spare.front();
+        _texels -= texelsOf(pageOf(texture).Size);
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+        _spare.erase(_spare.begin());
+        return;
+    }
+    const auto oldest = leastLatelyShown(std::nullopt, false, false);
+    if (!oldest) return;
+    giveUp(*oldest);
+    trim();  // which frees it
 }
 
 bool Atlas::ShouldWaitToReserve(PixelSize size) {
@@ -191,8 +229,13 @@ Region Atlas::White() {
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     ++_frame;
     _isStretching = isResizing && !_pages.empty();
-    if (_isStretching) return;
-    if (std::exchange(_screen, screen) != screen) clear();
+    if (!_isStretching && std::exchange(_screen, screen) != screen) clear();
+    trim();
+}
+
+int Atlas::LifeOf(TextureId texture) const {
+    const Page* page = findPage(texture);
+    return page == nullptr ? 0 : page->Life;
 }
 
 std::int64_t Atlas::Budget() const {
@@ -271,17 +314,25 @@ TextureId Atlas::takePage(PixelSize size, bool isOwn) {
             _pages.push_back(texture);
             return texture;
         }
-        if (_texels + texelsOf(size) <= Budget()) break;
-        // A texture is freed only when no page of the size wanted can go.
-        if (const auto same = leastLatelyShown(size, isOwn)) {
+        if (_texels + _waiting + texelsOf(size) <= Budget()) break;
+        // A texture is freed only when no page of the size wanted can go. What was shown lately goes only
+        // once the pages kept for it take more than the slack past the budget.
+        const bool isPastSlack = _texels + texelsOf(size) > MostTexels();
+        if (const auto same = leastLatelyShown(size, isOwn, false)) {
             giveUp(*same);
         } else if (!_spare.empty()) {
             _texels -= texelsOf(pageOf(_spare.front()).Size);
             pageOf(_spare.front()) = {};
             _renderer.DestroyTexture(_spare.front());
             _spare.erase(_spare.begin());
-        } else if (const auto oldest = leastLatelyShown()) {
+        } else if (const auto oldest = leastLatelyShown(std::nullopt, false, false)) {
             giveUp(*oldest);
+        } else if (!isPastSlack) {
+            break;
+        } else if (const auto seen = leastLatelyShown(size, isOwn, true)) {
+            giveUp(*seen);
+        } else if (const auto oldestSeen = leastLatelyShown(std::nullopt, false, true)) {
+            giveUp(*oldestSeen);
         } else {
             break;
         }
@@ -301,11 +352,13 @@ bool Atlas::serves(PixelSize texture, PixelSize wanted, bool isOwn) {
            texelsOf(texture) <= 2 * texelsOf(wanted);
 }
 
-std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn) const {
+std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn,
+                                                 bool evenIfSeenLately) const {
     std::optional<TextureId> oldest;
     for (const TextureId texture : _pages) {
         const Page& page = _byTexture[static_cast<std::size_t>(texture)];
         if (page.LastShown > _frame - FRAMES_KEPT || (size && !serves(page.Size, *size, isOwn))) continue;
+        if (!evenIfSeenLately && page.LastSeen > _frame - FRAMES_SEEN_KEPT) continue;
         if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
             oldest = texture;
     }

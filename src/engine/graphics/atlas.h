@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -56,8 +57,17 @@ public:
     void Settle();
 
     // Whether pixels of that size fit into the pages there, or into a new one, and leave room within the
-    // budget for a screen's worth, with no page given up for them.
-    bool HasRoomFor(PixelSize size) const;
+    // budget for a screen's worth, with no page given up for them. `waitingOfIt` is what they take of
+    // those `Waiting`, if they are among them.
+    bool HasRoomFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
+
+    // The finished pixels that wait to be moved in count in the budget, up to a share of it.
+    void Waiting(std::int64_t texels) { _waiting = texels; }
+    std::int64_t WaitingTexels() const { return _waiting; }
+    std::int64_t WaitingShare() const;
+
+    // Changes only when the texture's page is given to other pixels, or goes.
+    int LifeOf(TextureId texture) const;
 
     // Whether pixels of that size would take a page past the budget now, while after this frame the pages of
     // what the frame before showed and this one no longer does may go. It says so for one frame at a time.
@@ -78,6 +88,8 @@ public:
     // All the pages' texels, and what the atlas may hold before it gives pages to other pixels.
     std::int64_t Texels() const { return _texels; }
     std::int64_t Budget() const;
+    // With what the pages that frames showed in the last few seconds may take past it.
+    std::int64_t MostTexels() const;
 
 private:
     struct Shelf {
@@ -87,6 +99,8 @@ private:
         int Used;
     };
 
+    static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::min() / 2;
+
     // What a texture is, by its id. `Life` is 0 for one that is no page.
     struct Page {
         PixelSize Size;
@@ -94,8 +108,9 @@ private:
         bool IsCurrent = false;
         bool IsOwn = false;
         bool IsForSmall = false;
-        std::int64_t LastShown = 0;
-        std::int64_t ShownIn = 0;  // the frame of `ShareShown`
+        std::int64_t LastShown = 0;     // or given pixels
+        std::int64_t LastSeen = NEVER;  // by a frame
+        std::int64_t ShownIn = 0;       // the frame of `ShareShown`
         float ShareShown = 0;
         std::int64_t Taken = 0;  // of its texels, by regions
         int NextShelfTop = 0;
@@ -116,7 +131,8 @@ private:
     TextureId takePage(PixelSize size, bool isOwn);
     static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
     std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size = std::nullopt,
-                                              bool isOwn = false) const;
+                                              bool isOwn = false, bool evenIfSeenLately = true) const;
+    void trim();
     void giveUp(TextureId texture);
     void releaseRetired();
     void clear();
@@ -137,4 +153,5 @@ private:
     std::int64_t _texels = 0;       // of the pages, spare ones too
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
+    std::int64_t _waiting = 0;  // finished, and still to be moved in
 };

@@ -20,6 +20,10 @@ constexpr double LEAST_UPLOAD_SECONDS = 0.0005;
 // often, so that a screen that opens finds them ready.
 constexpr int FRAMES_BETWEEN_ASKING_AHEAD = 30;
 
+// The last whole frame stands in for those that lack pixels this long at most, so that the game never
+// seems to hang.
+constexpr int MOST_FRAMES_HELD = 30;
+
 }  // namespace
 
 void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double spent) {
@@ -30,6 +34,7 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
     noteShown(0, 0);
+    holdOrShowHeld(screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 
@@ -47,7 +52,7 @@ void Painter::askAhead(const GameObject& object, const PaintState& parent, int d
     constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
     if ((depth <= SCENE_DEPTH || !switchedOff) && !object.IsActive()) return;
     const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
-                           parent.Grey || object.Grey};
+                           parent.Grey || object.Grey, parent.IsSwitchedOff || !object.IsActive()};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
     for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1, switchedOff);
 }
@@ -61,10 +66,12 @@ void Painter::paintOnce(const GameObject& root, PixelSize screen) {
 }
 
 void Painter::Shrink(float reduction) {
-    for (Quad& quad : _quads) {
+    std::vector<Quad>& quads = _showsHeld ? _held.Quads : _quads;
+    std::vector<DrawBatch>& batches = _showsHeld ? _held.Batches : _batches;
+    for (Quad& quad : quads) {
         for (Vertex& corner : quad.Corners) corner.Position = corner.Position / reduction;
     }
-    for (DrawBatch& batch : _batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
+    for (DrawBatch& batch : batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
 }
 
 void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
@@ -109,6 +116,32 @@ void Painter::paintAll(const GameObject& object, const PaintState& state) {
         if (child->IsActive() && !_clip.IsEmpty()) paint(*child, state);
     }
     if (object.ClipsChildren) setClip(outerClip);
+}
+
+// A whole frame is kept, by swapping the lists, so that keeping it costs nothing. One that lacks pixels
+// gives way to it while every page it drew from still holds what it did, which the frames that show it
+// keep so.
+void Painter::holdOrShowHeld(PixelSize screen) {
+    Atlas& atlas = Engine::Get().Atlas();
+    if (_pending == 0) {
+        std::swap(_quads, _held.Quads);
+        std::swap(_quadCount, _held.QuadCount);
+        std::swap(_batches, _held.Batches);
+        _held.Lives.resize(_held.Batches.size());
+        for (std::size_t b = 0; b < _held.Batches.size(); ++b)
+            _held.Lives[b] = atlas.LifeOf(_held.Batches[b].Texture);
+        _held.Screen = screen;
+        _held.FramesShown = 0;
+        _showsHeld = true;
+        return;
+    }
+    _showsHeld = _held.Screen == screen && !atlas.IsStretching() && _held.FramesShown < MOST_FRAMES_HELD &&
+                 !_held.Batches.empty();
+    for (std::size_t b = 0; _showsHeld && b < _held.Batches.size(); ++b)
+        _showsHeld = atlas.LifeOf(_held.Batches[b].Texture) == _held.Lives[b];
+    if (!_showsHeld) return;
+    ++_held.FramesShown;
+    for (const DrawBatch& batch : _held.Batches) atlas.Shown(batch.Texture, 0);
 }
 
 // Tells the atlas which pages the quads from that one on draw from, and how much of each.

@@ -13,6 +13,7 @@ struct PaintState {
     float Density = 1;  // screen pixels to a unit, while nothing moves
     float Alpha = 1;
     bool Grey = false;
+    bool IsSwitchedOff = false;  // asked ahead for, and may never be shown
 };
 
 // Walks the tree and gathers a frame's quads into batches. It keeps its memory from frame to frame.
@@ -26,7 +27,15 @@ public:
     // screens that wait for theirs before they appear.
     bool IsWhole() const { return _pending == 0; }
     bool IsWholeButForAwaited() const { return _pending == _awaited; }
-    DrawList List() const { return {{_quads.data(), _quadCount}, _batches}; }
+
+    // What to show: the last frame, or while it lacks pixels, the last whole one, for a little while and
+    // as long as the atlas still holds all it showed. A screen that changes, such as a new shop page or
+    // another language, so stays as it was until it is whole.
+    DrawList List() const {
+        if (_showsHeld) return {{_held.Quads.data(), _held.QuadCount}, _held.Batches};
+        return {{_quads.data(), _quadCount}, _batches};
+    }
+    bool ShowsHeld() const { return _showsHeld; }
 
     // Fits what was painted to a target `reduction` times smaller than the screen.
     void Shrink(float reduction);
@@ -60,6 +69,7 @@ private:
     void paintAll(const GameObject& object, const PaintState& state);
     void askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff);
     void noteShown(std::size_t firstBatch, std::size_t firstQuad);
+    void holdOrShowHeld(PixelSize screen);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
@@ -79,4 +89,16 @@ private:
     int _awaited = 0;  // of those pending, in what was taken back
     int _framesSinceAhead = 0;
     double _paintSeconds = 0;  // of the last frame
+
+    // The last whole frame, with the lives of the pages it drew from.
+    struct Held {
+        std::vector<Quad> Quads;
+        std::size_t QuadCount = 0;
+        std::vector<DrawBatch> Batches;
+        std::vector<int> Lives;
+        PixelSize Screen;
+        int FramesShown = 0;  // in place of frames that lacked pixels
+    };
+    Held _held;
+    bool _showsHeld = false;
 };

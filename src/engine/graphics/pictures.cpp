@@ -48,6 +48,10 @@ constexpr double IN_PLACE_SECONDS = 0.001;
 // An upload of more rows than make this many texels is split over several frames.
 constexpr std::int64_t TEXELS_PER_SLICE = 1 << 17;
 
+std::int64_t texelsOf(const Bitmap& pixels) {
+    return std::int64_t{pixels.Width} * pixels.Height;
+}
+
 constexpr int MOST_WORKERS = 4;
 constexpr int THREADS_FOR_AHEAD = 1;
 
@@ -144,7 +148,7 @@ void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
     _wanted.notify_one();
 }
 
-void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
+void Pictures::RasterAhead(const Picture& picture, float scale, bool grey, bool isSwitchedOff) {
     forgetOldGeneration();
     PixelSize size;
     const Key key = keyOf(picture, scale, grey, size);
@@ -152,9 +156,9 @@ void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
     if (const auto known = _rasters.find(key);
         known != _rasters.end() && (known->second.Coming || _atlas.IsCurrent(known->second.Pixels)))
         return;
-    if (!_atlas.HasRoomFor(size)) return;
+    if (isSwitchedOff && !_atlas.HasRoomFor(size)) return;
     _rasters[key] = {};
-    requestPicture(key, size, false);
+    requestPicture(key, size, false, isSwitchedOff);
 }
 
 void Pictures::forgetOldGeneration() {
@@ -168,7 +172,7 @@ void Pictures::forgetOldGeneration() {
     _ahead.clear();
 }
 
-void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
+void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent, bool mayBeDropped) {
     _rasters[key].Coming =
         request({.Draw =
                      [this, key, size] {
@@ -181,6 +185,7 @@ void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
                  .Generation = _generation,
                  .IsUrgent = isUrgent,
                  .IsOneAtATime = false,
+                 .MayBeDropped = mayBeDropped,
                  .Picture = key});
 }
 
@@ -228,9 +233,27 @@ bool Pictures::hasUrgent() const {
     return std::ranges::any_of(_requests, &Request::IsUrgent);
 }
 
+// What the workers have finished and no frame has yet given a place in the atlas counts in its budget.
+void Pictures::countWaiting() {
+    std::int64_t waiting = 0;
+    {
+        const std::scoped_lock hold(_lock);
+        for (const auto& coming : _requests) {
+            if (coming->IsDone && coming->RowsUploaded < 0)
+                waiting += std::int64_t{coming->Pixels.Width} * coming->Pixels.Height;
+        }
+        const bool wasFull = _waitingTexels > _waitingShare;
+        _waitingTexels = waiting;
+        _waitingShare = _atlas.WaitingShare();
+        if (wasFull && waiting <= _waitingShare) _wanted.notify_all();
+    }
+    _atlas.Waiting(waiting);
+}
+
 void Pictures::Upload(double seconds) {
     forgetOldGeneration();
     _inPlaceSecondsLeft = std::min(IN_PLACE_SECONDS, seconds);
+    countWaiting();
 
     using Clock = std::chrono::steady_clock;
     const auto until =
@@ -256,8 +279,8 @@ void Pictures::Upload(double seconds) {
             }
             // The pages may have filled since it was asked for, and what no frame needs yet must not make
             // them outgrow the budget: it is asked for again later.
-            if (!urgent && (*next)->Picture && (*next)->RowsUploaded < 0 &&
-                !_atlas.HasRoomFor((*next)->RasterSize)) {
+            if (!urgent && (*next)->MayBeDropped && (*next)->Picture && (*next)->RowsUploaded < 0 &&
+                !_atlas.HasRoomFor((*next)->RasterSize, texelsOf((*next)->Pixels))) {
                 _rasters.erase(*(*next)->Picture);
                 next = _requests.erase(next);
                 continue;
@@ -274,11 +297,14 @@ void Pictures::Upload(double seconds) {
             deliver(*done);
         }
     }
+    countWaiting();
 }
 
 // The pixels' place in the atlas is taken with their first slice, and they show once their last is there.
 bool Pictures::uploadSlice(Request& request) {
     if (request.RowsUploaded < 0) {
+        // Its pixels no longer wait: they take a place in the pages.
+        _atlas.Waiting(std::max<std::int64_t>(0, _atlas.WaitingTexels() - texelsOf(request.Pixels)));
         request.Space = _atlas.Reserve(request.RasterSize);
         request.RowsUploaded = 0;
     }
@@ -292,18 +318,29 @@ bool Pictures::uploadSlice(Request& request) {
     return true;
 }
 
+// In the order they were asked for, each as soon as it is there, since the workers wait while too much of
+// what they finished waits.
 void Pictures::Finish() {
     forgetOldGeneration();
-    if (_requests.empty()) return;
     {
-        std::unique_lock hold(_lock);
-        _done.wait(hold, [this] { return std::ranges::all_of(_requests, &Request::IsDone); });
+        // The one asked for first may not have been begun yet.
+        const std::scoped_lock hold(_lock);
+        _isFinishing = true;
     }
-    for (const auto& coming : std::exchange(_requests, {})) {
-        while (!uploadSlice(*coming)) {
+    _wanted.notify_all();
+    while (!_requests.empty()) {
+        const std::shared_ptr<Request> next = _requests.front();
+        {
+            std::unique_lock hold(_lock);
+            _done.wait(hold, [&next] { return next->IsDone; });
         }
-        deliver(*coming);
+        while (!uploadSlice(*next)) {
+        }
+        _requests.pop_front();
+        deliver(*next);
     }
+    const std::scoped_lock hold(_lock);
+    _isFinishing = false;
 }
 
 // Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted. The
@@ -317,7 +354,12 @@ void Pictures::work() {
             // Pictures asked for ahead may be large, and keep one thread at most, so that what a frame asks
             // for finds the others free and the frame's own thread is left alone.
             const auto mayDrawAhead = [this] { return !_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD; };
-            _wanted.wait(hold, [&] { return _stopping || !_urgent.empty() || mayDrawAhead(); });
+            // Finished pixels past their share wait for the frames to move them into the atlas first.
+            const auto hasRoom = [this] {
+                return _waitingTexels <= _waitingShare || _waitingShare == 0 || _isFinishing;
+            };
+            _wanted.wait(hold,
+                         [&] { return _stopping || ((!_urgent.empty() || mayDrawAhead()) && hasRoom()); });
             if (_stopping) return;
             std::deque<std::shared_ptr<Request>>& from = _urgent.empty() ? _ahead : _urgent;
             next = std::move(from.front());
@@ -340,6 +382,7 @@ void Pictures::work() {
             const std::scoped_lock hold(_lock);
             next->RasterSize = size;
             next->Offset = drawn.Offset;
+            _waitingTexels += texelsOf(pixels);
             next->Pixels = std::move(pixels);
             next->IsDone = true;
             _drawingAhead -= isAhead ? 1 : 0;

@@ -66,8 +66,10 @@ public:
     Region Raster(const Picture& picture, float scale, bool grey);
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
 
-    // Asks for pixels that no frame needs yet, unless the atlas would grow too large for them.
-    void RasterAhead(const Picture& picture, float scale, bool grey);
+    // Asks for pixels that no frame needs yet. Those of something switched off, which may never be shown,
+    // only while the atlas has room for them; those of something there but unseen, such as a button that
+    // slides in with the scene, always, and they are never dropped, so that nothing is rasterised twice.
+    void RasterAhead(const Picture& picture, float scale, bool grey, bool isSwitchedOff = true);
 
     // Moves finished pixels into the atlas for about that many seconds of the calling thread's time, and at
     // least one slice if any is ready. It begins a frame: small drawings may take as long again in it.
@@ -108,6 +110,7 @@ private:
         int Generation;
         bool IsUrgent;
         bool IsOneAtATime;
+        bool MayBeDropped = false;   // asked for ahead, for something switched off
         std::optional<Key> Picture;  // unless it is a glyph
         bool IsDone = false;
         PixelSize RasterSize;  // as they came from `Draw`, which may have failed
@@ -126,7 +129,8 @@ private:
     void forgetOldGeneration();
     std::shared_ptr<Request> request(Request wanted);
     void hurry(const std::shared_ptr<Request>& ahead);
-    void requestPicture(const Key& key, PixelSize size, bool isUrgent);
+    void requestPicture(const Key& key, PixelSize size, bool isUrgent, bool mayBeDropped = false);
+    void countWaiting();
     void deliver(Request& request);
     bool hasUrgent() const;
     bool uploadSlice(Request& request);
@@ -154,6 +158,11 @@ private:
     std::deque<std::shared_ptr<Request>> _ahead;
     int _currentGeneration = 0;
     int _drawingAhead = 0;
+    // The finished pixels that wait for a place in the atlas, and how many a worker may leave waiting
+    // before it waits too, for the frames to move them in.
+    std::int64_t _waitingTexels = 0;
+    std::int64_t _waitingShare = 0;
+    bool _isFinishing = false;  // for a screenshot, which takes all as it comes
     bool _stopping = false;
     std::vector<std::jthread> _workers;
 };

@@ -73,6 +73,10 @@ Region Atlas::Add(const Bitmap& pixels) {
     return space.Pixels;
 }
 
+bool Atlas::TakesATextureOfItsOwn(PixelSize size) {
+    return hasOwnTexture(size);
+}
+
 Bitmap Atlas::Prepared(const Bitmap& pixels) {
     return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
 }
@@ -175,7 +179,7 @@ void Atlas::releaseRetired() {
 }
 
 bool Atlas::HasRoomFor(PixelSize size, std::int64_t waitingOfIt) const {
-    if (_texelsOfOneFrame == 0) return false;
+    if (_texelsOfOneFrame == 0 || _texels + _waiting > Budget()) return false;
     // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
     // Those waiting to be moved in count as well, but for these pixels' own.
     const PixelSize space = bordered(size);
@@ -188,6 +192,12 @@ bool Atlas::HasRoomFor(PixelSize size, std::int64_t waitingOfIt) const {
 
 std::int64_t Atlas::WaitingShare() const {
     return Budget() / WAITING_SHARE;
+}
+
+bool Atlas::HasRoomPastTheBudgetFor(PixelSize size) const {
+    const std::int64_t more =
+        hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : texelsOf(bordered(size));
+    return _texels + _waiting + more <= MostTexels();
 }
 
 std::int64_t Atlas::MostTexels() const {
@@ -206,7 +216,14 @@ void Atlas::trim() {
         _spare.erase(_spare.begin());
         return;
     }
-    const auto oldest = leastLatelyShown(std::nullopt, false, false);
+    // Nor the pages given pixels lately, which may have been drawn ahead for what is about to show.
+    std::optional<TextureId> oldest;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (std::max(page.LastShown, page.LastSeen) > _frame - FRAMES_SEEN_KEPT) continue;
+        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
+            oldest = texture;
+    }
     if (!oldest) return;
     giveUp(*oldest);
     trim();  // which frees it

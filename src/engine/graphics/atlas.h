@@ -8,11 +8,13 @@
 #include "platform/graphics/renderer.h"
 
 // Where some pixels lie in a texture. `Uv.Min` is their top left corner. `Life` tells which use of the
-// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them.
+// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them. Rough
+// pixels are of a smaller scale, and stand in until the right ones come.
 struct Region {
     TextureId Texture = 0;
     Rect Uv;
     int Life = 0;
+    bool IsRough = false;
 };
 
 // Packs pictures and glyphs into pages, so that a frame needs few draw calls, within a budget of texels
@@ -40,6 +42,7 @@ public:
         Region Pixels;
     };
     static Bitmap Prepared(const Bitmap& pixels);
+    static bool TakesATextureOfItsOwn(PixelSize size);
     Space Reserve(PixelSize size);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
 
@@ -60,6 +63,10 @@ public:
     // budget for a screen's worth, with no page given up for them. `waitingOfIt` is what they take of
     // those `Waiting`, if they are among them.
     bool HasRoomFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
+
+    // Whether they fit within what the pages shown lately may take past the budget, as what is about to be
+    // shown may.
+    bool HasRoomPastTheBudgetFor(PixelSize size) const;
 
     // The finished pixels that wait to be moved in count in the budget, up to a share of it.
     void Waiting(std::int64_t texels) { _waiting = texels; }

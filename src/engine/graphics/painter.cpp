@@ -60,7 +60,7 @@ void Painter::askAhead(const GameObject& object, const PaintState& parent, int d
 void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
-    _pending = _awaited = 0;
+    _pending = _awaited = _rough = 0;
     setClip({{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}});
     paint(root, {Engine::Get().Tree().Screen()});
 }
@@ -77,6 +77,7 @@ void Painter::Shrink(float reduction) {
 void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
                       const std::array<Vec2, 4>& shares) {
     if (pixels.Texture == 0) return NotePending();
+    _rough += pixels.IsRough ? 1 : 0;
     Vertex* corner = nextQuad(pixels.Texture).Corners;
     for (const Vec2 share : shares) {
         *corner++ = {toScreen.Apply(box.Min + box.Size() * share), tint,
@@ -96,7 +97,11 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const std::size_t batches = _batches.size();
     const int quadsInLastBatch = batches == 0 ? 0 : _batches.back().QuadCount;
     const int pending = _pending;
+    Pictures& pictures = Engine::Get().Pictures();
+    const bool wasForAwaited = pictures.IsForAwaitedScreen();
+    pictures.ForAwaitedScreen(true);
     paintAll(object, state);
+    pictures.ForAwaitedScreen(wasForAwaited);
     if (_pending == pending) return object.PicturesArrived();
     // What has come of it is to be shown soon, and keeps its pages.
     noteShown(batches == 0 ? 0 : batches - 1, quads);

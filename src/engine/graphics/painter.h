@@ -27,6 +27,8 @@ public:
     // screens that wait for theirs before they appear.
     bool IsWhole() const { return _pending == 0; }
     bool IsWholeButForAwaited() const { return _pending == _awaited; }
+    // Whether it showed rough pixels, of a smaller scale, for some.
+    bool IsRough() const { return _rough > 0; }
 
     // What to show: the last frame, or while it lacks pixels, the last whole one, for a little while and
     // as long as the atlas still holds all it showed. A screen that changes, such as a new shop page or
@@ -45,6 +47,7 @@ public:
     // Shows `pixels` in `box`, which has y up. Pending pixels show nothing.
     void Add(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint) {
         if (pixels.Texture == 0) return NotePending();
+        _rough += pixels.IsRough ? 1 : 0;
         const Vec2 corner = toScreen.Apply(box.Min);
         const Vec2 across = toScreen.AxisX * box.Width();
         const Vec2 up = toScreen.AxisY * box.Height();
@@ -87,6 +90,7 @@ private:
     bool _batchOpen = false;
     int _pending = 0;
     int _awaited = 0;  // of those pending, in what was taken back
+    int _rough = 0;    // of the quads
     int _framesSinceAhead = 0;
     double _paintSeconds = 0;  // of the last frame
 

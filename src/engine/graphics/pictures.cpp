@@ -120,8 +120,10 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     if (isNew && _workers.empty()) {
         entry->second.Pixels = _atlas.Add(rasterised(key, size));
     } else if (isNew) {
+        askForRough(key, size);
         requestPicture(key, size, true);
     } else if (entry->second.Coming) {
+        if (!entry->second.Coming->IsUrgent) askForRough(key, size);
         hurry(entry->second.Coming);
     } else if (!_atlas.IsCurrent(entry->second.Pixels)) {
         // The atlas gave its page to other pixels.
@@ -129,10 +131,30 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
         if (_workers.empty()) {
             entry->second.Pixels = _atlas.Add(rasterised(key, size));
         } else {
+            askForRough(key, size);
             requestPicture(key, size, true);
         }
     }
-    return entry->second.Pixels;
+    const Entry& found = _rasters.at(key);
+    if (!IsPending(found.Pixels) || !found.Rough) return found.Pixels;
+    const auto rough = _rasters.find(*found.Rough);
+    if (rough == _rasters.end() || !_atlas.IsCurrent(rough->second.Pixels)) return found.Pixels;
+    Region standIn = rough->second.Pixels;
+    standIn.IsRough = true;
+    return standIn;
+}
+
+// Asked for before the picture's own pixels, or before they are hurried, so that it comes first.
+void Pictures::askForRough(const Key& key, PixelSize size) {
+    if (!_isForAwaitedScreen || !Atlas::TakesATextureOfItsOwn(size)) return;
+    const PixelSize half{(size.Width + 1) / 2, (size.Height + 1) / 2};
+    const Key rough{key.Source, half.Width, key.Grey};
+    if (const auto [standIn, isNew] = _rasters.try_emplace(rough); isNew) {
+        requestPicture(rough, half, true);
+    } else if (standIn->second.Coming) {
+        hurry(standIn->second.Coming);
+    }
+    _rasters[key].Rough = rough;
 }
 
 // Asked for ahead, and now needed: it goes before whatever else was.
@@ -156,7 +178,7 @@ void Pictures::RasterAhead(const Picture& picture, float scale, bool grey, bool 
     if (const auto known = _rasters.find(key);
         known != _rasters.end() && (known->second.Coming || _atlas.IsCurrent(known->second.Pixels)))
         return;
-    if (isSwitchedOff && !_atlas.HasRoomFor(size)) return;
+    if (isSwitchedOff ? !_atlas.HasRoomFor(size) : !_atlas.HasRoomPastTheBudgetFor(size)) return;
     _rasters[key] = {};
     requestPicture(key, size, false, isSwitchedOff);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/graphics/bitmap_filters.h"
-
 namespace {
 
 // What is on the screen together should share a page, or each change of page costs a draw call; pages of
@@ -30,7 +28,7 @@ constexpr std::int64_t FRAMES_SEEN_KEPT = 3 * 60;
 // What pages shown lately may take past the budget, and what the finished pictures waiting to be moved
 // into the atlas may hold, as shares of the budget.
 constexpr std::int64_t SLACK_SHARE = 4;
-constexpr std::int64_t WAITING_SHARE = 8;
+constexpr std::int64_t WAITING_SHARE = 4;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -68,8 +66,11 @@ Atlas::~Atlas() {
 
 Region Atlas::Add(const Bitmap& pixels) {
     const Space space = Reserve({pixels.Width, pixels.Height});
-    const Bitmap prepared = Prepared(pixels);
-    Fill(space, prepared, 0, prepared.Height);
+    if (pixels.Pixels.empty()) {
+        Fill(space, Prepared({}), 0, RowsOf(Prepared({})));
+    } else {
+        Fill(space, pixels, 0, RowsOf(pixels));
+    }
     return space.Pixels;
 }
 
@@ -77,8 +78,12 @@ bool Atlas::TakesATextureOfItsOwn(PixelSize size) {
     return hasOwnTexture(size);
 }
 
-Bitmap Atlas::Prepared(const Bitmap& pixels) {
-    return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
+Bitmap Atlas::Prepared(Bitmap pixels) {
+    return pixels.Pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
+}
+
+int Atlas::RowsOf(const Bitmap& prepared) {
+    return prepared.Height + 2;
 }
 
 Atlas::Space Atlas::Reserve(PixelSize size) {
@@ -105,9 +110,29 @@ Atlas::Space Atlas::Reserve(PixelSize size) {
             {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
 }
 
+// The border repeats the pixels' edges. It is added here, a few rows at a time, in a buffer that lasts, so
+// that no picture needs a bordered copy of its own: such a copy is fresh memory, which the system must
+// first clear, for every picture.
 void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
     if (!Holds(space.Pixels)) return;
-    _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
+    constexpr std::int64_t TEXELS_AT_ONCE = 1 << 17;
+    const int width = prepared.Width + 2;
+    const int endRow = std::min(firstRow + rowCount, RowsOf(prepared));
+    const auto rowsAtOnce = static_cast<int>(std::max<std::int64_t>(1, TEXELS_AT_ONCE / width));
+    for (int row = firstRow; row < endRow; row += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, endRow - row);
+        _bordered.Width = width;
+        _bordered.Height = rows;
+        _bordered.Pixels.resize(static_cast<std::size_t>(width) * rows);
+        for (int y = 0; y < rows; ++y) {
+            const Rgba* source = &prepared.At(0, std::clamp(row + y - 1, 0, prepared.Height - 1));
+            Rgba* into = &_bordered.At(0, y);
+            into[0] = source[0];
+            std::copy_n(source, prepared.Width, into + 1);
+            into[width - 1] = source[prepared.Width - 1];
+        }
+        _renderer.UploadRows(space.Texture, space.X, space.Y + row, _bordered, 0, rows);
+    }
 }
 
 const Atlas::Page& Atlas::pageOf(TextureId texture) const {

@@ -34,14 +34,16 @@ public:
 
     // `Add` in two steps, of which `Prepared` may run on any thread. `Reserve` takes the size of the pixels
     // as they were before `Prepared`, and the region shows nothing sound until `Fill` has uploaded all of
-    // the prepared pixels' rows. Rows for a page that has gone to other pixels meanwhile are left out.
+    // the `RowsOf` the prepared pixels, which are those of their border too. Rows for a page that has gone
+    // to other pixels meanwhile are left out.
     struct Space {
         TextureId Texture;
         int X;
         int Y;
         Region Pixels;
     };
-    static Bitmap Prepared(const Bitmap& pixels);
+    static Bitmap Prepared(Bitmap pixels);
+    static int RowsOf(const Bitmap& prepared);
     static bool TakesATextureOfItsOwn(PixelSize size);
     Space Reserve(PixelSize size);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
@@ -161,4 +163,5 @@ private:
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
     std::int64_t _waiting = 0;  // finished, and still to be moved in
+    Bitmap _bordered;           // the rows being uploaded, with their border
 };

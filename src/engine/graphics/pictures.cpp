@@ -162,9 +162,11 @@ void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
     if (ahead->IsUrgent) return;
     const std::scoped_lock hold(_lock);
     ahead->IsUrgent = true;
-    if (const auto waiting = std::ranges::find(_ahead, ahead); waiting != _ahead.end()) {
-        _ahead.erase(waiting);
-        _urgent.push_back(ahead);
+    for (std::deque<std::shared_ptr<Request>>* queue : {&_soon, &_ahead}) {
+        if (const auto waiting = std::ranges::find(*queue, ahead); waiting != queue->end()) {
+            queue->erase(waiting);
+            _urgent.push_back(ahead);
+        }
     }
     // A worker may be idle only because those asked for ahead wait for the one that draws ahead.
     _wanted.notify_one();
@@ -191,6 +193,7 @@ void Pictures::forgetOldGeneration() {
     const std::scoped_lock hold(_lock);
     _currentGeneration = _generation;
     _urgent.clear();
+    _soon.clear();
     _ahead.clear();
 }
 
@@ -241,7 +244,7 @@ std::shared_ptr<Pictures::Request> Pictures::request(Request wanted) {
     _requests.push_back(coming);
     {
         const std::scoped_lock hold(_lock);
-        (coming->IsUrgent ? _urgent : _ahead).push_back(coming);
+        (coming->IsUrgent ? _urgent : coming->MayBeDropped ? _ahead : _soon).push_back(coming);
     }
     _wanted.notify_one();
     return coming;
@@ -335,7 +338,7 @@ bool Pictures::uploadSlice(Request& request) {
         static_cast<int>(std::max<std::int64_t>(1, TEXELS_PER_SLICE / std::max(1, pixels.Width)));
     _atlas.Fill(request.Space, pixels, request.RowsUploaded, rows);
     request.RowsUploaded += rows;
-    if (request.RowsUploaded < pixels.Height) return false;
+    if (request.RowsUploaded < Atlas::RowsOf(pixels)) return false;
     request.Pixels = {};
     return true;
 }
@@ -371,11 +374,19 @@ void Pictures::work() {
     for (;;) {
         std::shared_ptr<Request> next;
         bool isAhead = false;
+        bool isSoon = false;
         {
             std::unique_lock hold(_lock);
             // Pictures asked for ahead may be large, and keep one thread at most, so that what a frame asks
-            // for finds the others free and the frame's own thread is left alone.
-            const auto mayDrawAhead = [this] { return !_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD; };
+            // for finds the others free and the frame's own thread is left alone. What a scene holds unseen
+            // is sure to be needed, often as the scene becomes active, and may keep all threads but one.
+            const auto mayDrawSoon = [this] {
+                return !_soon.empty() &&
+                       _drawingSoon < std::max<int>(1, static_cast<int>(_workers.size()) - 1);
+            };
+            const auto mayDrawAhead = [&] {
+                return mayDrawSoon() || (!_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD);
+            };
             // Finished pixels past their share wait for the frames to move them into the atlas first.
             const auto hasRoom = [this] {
                 return _waitingTexels <= _waitingShare || _waitingShare == 0 || _isFinishing;
@@ -383,12 +394,15 @@ void Pictures::work() {
             _wanted.wait(hold,
                          [&] { return _stopping || ((!_urgent.empty() || mayDrawAhead()) && hasRoom()); });
             if (_stopping) return;
-            std::deque<std::shared_ptr<Request>>& from = _urgent.empty() ? _ahead : _urgent;
+            std::deque<std::shared_ptr<Request>>& from = !_urgent.empty() ? _urgent
+                                                         : mayDrawSoon()  ? _soon
+                                                                          : _ahead;
             next = std::move(from.front());
             from.pop_front();
             if (next->Generation != _currentGeneration) continue;
             isAhead = !next->IsUrgent;
-            _drawingAhead += isAhead ? 1 : 0;
+            isSoon = isAhead && !next->MayBeDropped;
+            (isSoon ? _drawingSoon : _drawingAhead) += isAhead ? 1 : 0;
         }
         GlyphBitmap drawn;
         if (next->IsOneAtATime) {
@@ -398,7 +412,7 @@ void Pictures::work() {
             drawn = next->Draw();
         }
         const PixelSize size{drawn.Pixels.Width, drawn.Pixels.Height};
-        Bitmap pixels = Atlas::Prepared(drawn.Pixels);
+        Bitmap pixels = Atlas::Prepared(std::move(drawn.Pixels));
         drawn.Pixels = {};
         {
             const std::scoped_lock hold(_lock);
@@ -407,7 +421,7 @@ void Pictures::work() {
             _waitingTexels += texelsOf(pixels);
             next->Pixels = std::move(pixels);
             next->IsDone = true;
-            _drawingAhead -= isAhead ? 1 : 0;
+            (isSoon ? _drawingSoon : _drawingAhead) -= isAhead ? 1 : 0;
         }
         _done.notify_all();
         if (isAhead) _wanted.notify_one();

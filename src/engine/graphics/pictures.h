@@ -166,9 +166,11 @@ private:
     std::condition_variable _wanted;
     std::condition_variable _done;
     std::deque<std::shared_ptr<Request>> _urgent;
+    std::deque<std::shared_ptr<Request>> _soon;  // asked for ahead, for what a scene holds unseen
     std::deque<std::shared_ptr<Request>> _ahead;
     int _currentGeneration = 0;
     int _drawingAhead = 0;
+    int _drawingSoon = 0;
     // The finished pixels that wait for a place in the atlas, and how many a worker may leave waiting
     // before it waits too, for the frames to move them in.
     std::int64_t _waitingTexels = 0;

@@ -220,7 +220,7 @@ public:
     Bitmap Picture(std::string_view svg, PixelSize size) override {
         std::unique_lock hold(_lock);
         _niceness.push_back(ThreadNiceness());
-        if (svg.find("held") != std::string_view::npos) {
+        if (svg.find("held") != std::string_view::npos || size.Width > _holdsWiderThan) {
             _isHolding = true;
             _changed.notify_all();
             _changed.wait(hold, [this] { return _isLetGo; });
@@ -232,6 +232,7 @@ public:
     float Kerning(FontFace, char32_t, char32_t) override { return 0; }
     GlyphBitmap Glyph(FontFace, char32_t, int, int) override { return {}; }
 
+    void HoldWiderThan(int width) { _holdsWiderThan = width; }
     void WaitUntilHolding() {
         std::unique_lock hold(_lock);
         _changed.wait(hold, [this] { return _isHolding; });
@@ -251,6 +252,7 @@ private:
     std::condition_variable _changed;
     bool _isHolding = false;
     bool _isLetGo = false;
+    int _holdsWiderThan = 1 << 30;
     std::vector<int> _niceness;
 };
 
@@ -305,6 +307,35 @@ TEST_F(HeldPictures, WorkersWaitWhileTooManyFinishedPicturesWaitForTheFrames) {
     const std::size_t drawn = Rasterizer.Niceness().size();
     EXPECT_LE(drawn * 1000 * 1000, Atlas.WaitingShare() + 3 * 1000 * 1000);  // its share, and two under way
     for (const ::Picture* picture : large) EXPECT_TRUE(ComesSoon(*picture));
+}
+
+// A picture larger than a page that a screen waiting for its pictures needs stands in at half its scale,
+// which takes a quarter of the time, until its own pixels are there.
+TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
+    Rasterizer.HoldWiderThan(1500);
+    const ::Picture& large = Workers.Define("large", R"(<svg width="2000" height="1000"></svg>)");
+    Atlas.BeginFrame({1024, 576});
+    Workers.ForAwaitedScreen(true);
+    const auto shownSoon = [&] {
+        Region shown;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (Pictures::IsPending(shown) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Workers.Upload(0.001);
+            shown = Workers.Raster(large, 1, false);
+        }
+        return shown;
+    };
+    const Region rough = shownSoon();
+    ASSERT_FALSE(Pictures::IsPending(rough));
+    EXPECT_TRUE(rough.IsRough);
+    EXPECT_NEAR((rough.Uv.Max.X - rough.Uv.Min.X) * 1024, 1000, 1);
+
+    Rasterizer.LetGo();
+    Workers.ForAwaitedScreen(false);
+    Region sharp = rough;
+    for (int frame = 0; frame < 3000 && sharp.IsRough; ++frame) sharp = shownSoon();
+    EXPECT_FALSE(sharp.IsRough);
 }
 
 TEST_F(HeldPictures, TheWorkersRunBelowTheMainThread) {

@@ -86,12 +86,13 @@ int Atlas::RowsOf(const Bitmap& prepared) {
     return prepared.Height + 2;
 }
 
-Atlas::Space Atlas::Reserve(PixelSize size) {
+Atlas::Space Atlas::Reserve(PixelSize size, bool isAboutToShow) {
     const PixelSize space = bordered(size);
     if (hasOwnTexture(size)) {
         const PixelSize texture = ownTextureSize(space);
         const TextureId own = takePage(texture, true);
         Page& page = pageOf(own);
+        if (isAboutToShow) page.LastSeen = _frame;
         page.Taken = texelsOf(space);
         _texelsTaken += page.Taken;
         return {own, 0, 0, {own, uvInside(0, 0, space, page.Size), page.Life}};
@@ -100,6 +101,7 @@ Atlas::Space Atlas::Reserve(PixelSize size) {
     Shelf& shelf = shelfFor(space);
     Page& page = pageOf(shelf.Texture);
     page.LastShown = _frame;
+    if (isAboutToShow) page.LastSeen = _frame;
     page.Taken += texelsOf(space);
     _texelsTaken += texelsOf(space);
     const int left = shelf.Used;
@@ -219,10 +221,10 @@ std::int64_t Atlas::WaitingShare() const {
     return Budget() / WAITING_SHARE;
 }
 
-bool Atlas::HasRoomPastTheBudgetFor(PixelSize size) const {
+bool Atlas::HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt) const {
     const std::int64_t more =
         hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : texelsOf(bordered(size));
-    return _texels + _waiting + more <= MostTexels();
+    return _texels + std::max<std::int64_t>(0, _waiting - waitingOfIt) + more <= MostTexels();
 }
 
 std::int64_t Atlas::MostTexels() const {

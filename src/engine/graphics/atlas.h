@@ -45,7 +45,8 @@ public:
     static Bitmap Prepared(Bitmap pixels);
     static int RowsOf(const Bitmap& prepared);
     static bool TakesATextureOfItsOwn(PixelSize size);
-    Space Reserve(PixelSize size);
+    // Pixels `isAboutToShow` keep their page as though a frame had shown it.
+    Space Reserve(PixelSize size, bool isAboutToShow = false);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
 
     // Whether the pixels are still there to be shown, and whether they are the ones to keep showing: those
@@ -68,7 +69,7 @@ public:
 
     // Whether they fit within what the pages shown lately may take past the budget, as what is about to be
     // shown may.
-    bool HasRoomPastTheBudgetFor(PixelSize size) const;
+    bool HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
 
     // The finished pixels that wait to be moved in count in the budget, up to a share of it.
     void Waiting(std::int64_t texels) { _waiting = texels; }

@@ -302,10 +302,11 @@ void Pictures::Upload(double seconds) {
                 ++next;
                 continue;
             }
-            // The pages may have filled since it was asked for, and what no frame needs yet must not make
-            // them outgrow the budget: it is asked for again later.
+            // The pages may have filled since it was asked for. What no frame needs yet must not make them
+            // outgrow what they may take past the budget, but what is drawn already is kept within that,
+            // rather than drawn again when it is needed; beyond it, it is asked for again later.
             if (!urgent && (*next)->MayBeDropped && (*next)->Picture && (*next)->RowsUploaded < 0 &&
-                !_atlas.HasRoomFor((*next)->RasterSize, texelsOf((*next)->Pixels))) {
+                !_atlas.HasRoomPastTheBudgetFor((*next)->RasterSize, texelsOf((*next)->Pixels))) {
                 _rasters.erase(*(*next)->Picture);
                 next = _requests.erase(next);
                 continue;
@@ -330,7 +331,7 @@ bool Pictures::uploadSlice(Request& request) {
     if (request.RowsUploaded < 0) {
         // Its pixels no longer wait: they take a place in the pages.
         _atlas.Waiting(std::max<std::int64_t>(0, _atlas.WaitingTexels() - texelsOf(request.Pixels)));
-        request.Space = _atlas.Reserve(request.RasterSize);
+        request.Space = _atlas.Reserve(request.RasterSize, !request.MayBeDropped);
         request.RowsUploaded = 0;
     }
     const Bitmap& pixels = request.Pixels;

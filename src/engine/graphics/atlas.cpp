@@ -227,6 +227,10 @@ bool Atlas::HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt) co
     return _texels + std::max<std::int64_t>(0, _waiting - waitingOfIt) + more <= MostTexels();
 }
 
+bool Atlas::FitsInThePagesThere(PixelSize size) const {
+    return !hasOwnTexture(size) && hasShelfFor(bordered(size));
+}
+
 std::int64_t Atlas::MostTexels() const {
     return Budget() + Budget() / SLACK_SHARE;
 }

@@ -70,6 +70,8 @@ public:
     // Whether they fit within what the pages shown lately may take past the budget, as what is about to be
     // shown may.
     bool HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
+    // Whether they need no new page.
+    bool FitsInThePagesThere(PixelSize size) const;
 
     // The finished pixels that wait to be moved in count in the budget, up to a share of it.
     void Waiting(std::int64_t texels) { _waiting = texels; }

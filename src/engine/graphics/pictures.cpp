@@ -303,10 +303,13 @@ void Pictures::Upload(double seconds) {
                 continue;
             }
             // The pages may have filled since it was asked for. What no frame needs yet must not make them
-            // outgrow what they may take past the budget, but what is drawn already is kept within that,
-            // rather than drawn again when it is needed; beyond it, it is asked for again later.
+            // outgrow the budget, but what is drawn already is kept in the pages there, within what they
+            // may take past the budget, rather than drawn again when it is needed; a new page for it would
+            // hold up the frame. Beyond that, it is asked for again later.
             if (!urgent && (*next)->MayBeDropped && (*next)->Picture && (*next)->RowsUploaded < 0 &&
-                !_atlas.HasRoomPastTheBudgetFor((*next)->RasterSize, texelsOf((*next)->Pixels))) {
+                !_atlas.HasRoomFor((*next)->RasterSize, texelsOf((*next)->Pixels)) &&
+                !(_atlas.FitsInThePagesThere((*next)->RasterSize) &&
+                  _atlas.HasRoomPastTheBudgetFor((*next)->RasterSize, texelsOf((*next)->Pixels)))) {
                 _rasters.erase(*(*next)->Picture);
                 next = _requests.erase(next);
                 continue;

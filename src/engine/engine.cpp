@@ -112,6 +112,14 @@ bool Engine::IsDrawnWholeButForAwaited() const {
     return _systems->Painter.IsWholeButForAwaited();
 }
 
+bool Engine::IsDrawnSharp() const {
+    return _systems->Painter.IsWhole() && !_systems->Painter.IsRough();
+}
+
+bool Engine::ShowsWholeButForAwaited() const {
+    return _systems->Painter.ShowsHeld() || _systems->Painter.IsWholeButForAwaited();
+}
+
 void Engine::Draw() {
     if (!_paused) _platform.Renderer.Present(BuildDrawList());
 }

@@ -47,6 +47,11 @@ public:
     // screens that are still on their way, because they wait for their pictures before they appear.
     bool IsDrawnWhole() const;
     bool IsDrawnWholeButForAwaited() const;
+    // Whole, and with no rough pixels that stand in for a picture's own.
+    bool IsDrawnSharp() const;
+    // Whether what the last draw list shows has all its pixels, leaving aside the screens that wait for
+    // theirs: the last whole frame stands in for a little while for one that lacks some.
+    bool ShowsWholeButForAwaited() const;
     void Draw();
     Bitmap Screenshot();
     std::vector<ScreenObject> DescribeScreen() const { return ::DescribeScreen(); }

@@ -23,7 +23,8 @@
 // list, for which whatever is new on the screen is rasterised, in processor time summed over all threads;
 // `frame_ms` is the same frame's work on the wall clock, which is what holds up the screen. `ready_ms`
 // is the time on the wall from the opening to the first frame that has every picture and glyph of what
-// opened, on frames a 60th of a second apart as in the window, and -1000 if none within 10 seconds. What
+// opened, on frames a 60th of a second apart as in the window, and -1000 if none within 10 seconds; some of
+// them may be rough, of a smaller scale, and `sharp_ms` is the same for the first frame that has none. What
 // is hidden has had time to be rasterised ahead. The names without a size are at 1920x1080.
 namespace {
 
@@ -61,6 +62,7 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
     double longestDrawn = 0;
     double longestOnWall = 0;
     double readySeconds = -1;
+    double sharpSeconds = -1;
     bool hasOpened = false;
     for ([[maybe_unused]] auto round : state) {
         const auto opened = std::chrono::steady_clock::now();
@@ -68,7 +70,8 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
         };
         auto frameDue = opened;
-        for (int count = 0; count < OPENING_FRAMES || (readySeconds < 0 && sinceOpened() < LONGEST_WAIT);
+        for (int count = 0; count < OPENING_FRAMES ||
+                            ((readySeconds < 0 || sharpSeconds < 0) && sinceOpened() < LONGEST_WAIT);
              ++count) {
             std::this_thread::sleep_until(frameDue);
             frameDue = std::max(frameDue + FRAME, std::chrono::steady_clock::now());
@@ -87,12 +90,15 @@ void firstOpening(benchmark::State& state, PixelSize screen, const Opener& open)
             hasOpened |= model.IsPopupDisplayed;
             if (readySeconds < 0 && count >= 2 && model.IsPopupDisplayed && home.Game.Engine().IsDrawnWhole())
                 readySeconds = sinceOpened();
+            if (sharpSeconds < 0 && count >= 2 && model.IsPopupDisplayed && home.Game.Engine().IsDrawnSharp())
+                sharpSeconds = sinceOpened();
         }
         state.SetIterationTime(longest);
     }
     state.counters["drawn_ms"] = longestDrawn * 1000;
     state.counters["frame_ms"] = longestOnWall * 1000;
     state.counters["ready_ms"] = readySeconds * 1000;
+    state.counters["sharp_ms"] = sharpSeconds * 1000;
     state.counters["draw_calls"] = static_cast<double>(home.DrawnFrame().Batches.size());
     if (!hasOpened) state.SkipWithError("nothing opened");
 }

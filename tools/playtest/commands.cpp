@@ -96,6 +96,7 @@ void runFrames(Call call) {
     const FrameTimes times = call.Game.TakeFrameTimes();
     call.Answer.Add("frames", times.Frames);
     call.Answer.Add("overlong", times.Overlong);
+    call.Answer.Add("unready", times.Unready);
     call.Answer.Add("longestMs", std::round(times.LongestSeconds * 1e4) / 10);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/application.h"
 #include "core/game.h"
@@ -77,8 +78,9 @@ void Driver::Ready() {
     throw DriverError(fmt::format("the game is not ready after {} seconds", LONGEST_START_SECONDS));
 }
 
-void FrameTimes::Add(double seconds) {
+void FrameTimes::Add(double seconds, bool isReady) {
     ++Frames;
+    Unready += isReady ? 0 : 1;
     Overlong += seconds > FRAME_SECONDS ? 1 : 0;
     LongestSeconds = std::max(LongestSeconds, seconds);
 }
@@ -93,7 +95,12 @@ void Driver::Frame() {
         const auto begun = std::chrono::steady_clock::now();
         engine.Step(1.0F / FRAMES_PER_SECOND);
         engine.BuildDrawList();
-        _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+        _frameTimes.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+                        engine.ShowsWholeButForAwaited());
+        if (!engine.IsDrawnWhole())
+            std::this_thread::sleep_until(begun +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(FrameTimes::FRAME_SECONDS)));
     }
     if (Options.WaitsForTheDisk) _host->Platform().Data.Writer().Wait();
 }

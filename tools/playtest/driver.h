@@ -28,7 +28,10 @@ struct DriverOptions {
     DateTime Now = DateTime::FromCivil(2030, 1, 15, 12);
     std::string SystemLanguage = "en";
     std::optional<AccountSettings> Accounts;  // with none, those of the resources
-    bool DrawsFrames = false;                 // as a window does; otherwise only a screenshot draws
+    // As a window does, otherwise only a screenshot draws. While a picture that a frame shows is still
+    // coming, the frame lasts a 60th of a second on the wall clock, as in a window, so that the workers have
+    // the time they would have there.
+    bool DrawsFrames = false;
     // Frames follow each other far faster than in a window, so after each the disk is given the time to
     // write what the frame handed over, outside the frame's own time.
     bool WaitsForTheDisk = true;
@@ -40,9 +43,11 @@ struct FrameTimes {
 
     std::int64_t Frames = 0;
     std::int64_t Overlong = 0;  // longer than a frame at 60 per second
+    std::int64_t Unready = 0;   // that showed a picture or a text without its own pixels, outside a screen
+                                // that waits for its pictures before it appears
     double LongestSeconds = 0;
 
-    void Add(double seconds);
+    void Add(double seconds, bool isReady);
 };
 
 // Why the driver could not do what it was asked.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/graphics/bitmap_filters.h"
-
 namespace {
 
 // What is on the screen together should share a page, or each change of page costs a draw call; pages of
@@ -19,8 +17,18 @@ constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 constexpr std::int64_t LEAST_PAGES = 20;
 constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
-// A page shown in this frame or the one before is kept, even past the budget.
+// A page that took pixels or was shown in this frame or the one before is kept, even past the budget.
 constexpr std::int64_t FRAMES_KEPT = 2;
+
+// One that a frame showed in the last few seconds keeps its pixels too, since what was on the screen a
+// moment ago is the likeliest to come back: a button's plate, a glow that pulses, an animal that walks by.
+// Past `MostTexels`, only the frames of `FRAMES_KEPT` keep a page.
+constexpr std::int64_t FRAMES_SEEN_KEPT = 3 * 60;
+
+// What pages shown lately may take past the budget, and what the finished pictures waiting to be moved
+// into the atlas may hold, as shares of the budget.
+constexpr std::int64_t SLACK_SHARE = 4;
+constexpr std::int64_t WAITING_SHARE = 4;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -58,21 +66,33 @@ Atlas::~Atlas() {
 
 Region Atlas::Add(const Bitmap& pixels) {
     const Space space = Reserve({pixels.Width, pixels.Height});
-    const Bitmap prepared = Prepared(pixels);
-    Fill(space, prepared, 0, prepared.Height);
+    if (pixels.Pixels.empty()) {
+        Fill(space, Prepared({}), 0, RowsOf(Prepared({})));
+    } else {
+        Fill(space, pixels, 0, RowsOf(pixels));
+    }
     return space.Pixels;
 }
 
-Bitmap Atlas::Prepared(const Bitmap& pixels) {
-    return pixels.Pixels.empty() ? Bitmap(3, 3) : WithBorder(pixels);
+bool Atlas::TakesATextureOfItsOwn(PixelSize size) {
+    return hasOwnTexture(size);
 }
 
-Atlas::Space Atlas::Reserve(PixelSize size) {
+Bitmap Atlas::Prepared(Bitmap pixels) {
+    return pixels.Pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
+}
+
+int Atlas::RowsOf(const Bitmap& prepared) {
+    return prepared.Height + 2;
+}
+
+Atlas::Space Atlas::Reserve(PixelSize size, bool isAboutToShow) {
     const PixelSize space = bordered(size);
     if (hasOwnTexture(size)) {
         const PixelSize texture = ownTextureSize(space);
         const TextureId own = takePage(texture, true);
         Page& page = pageOf(own);
+        if (isAboutToShow) page.LastSeen = _frame;
         page.Taken = texelsOf(space);
         _texelsTaken += page.Taken;
         return {own, 0, 0, {own, uvInside(0, 0, space, page.Size), page.Life}};
@@ -81,6 +101,7 @@ Atlas::Space Atlas::Reserve(PixelSize size) {
     Shelf& shelf = shelfFor(space);
     Page& page = pageOf(shelf.Texture);
     page.LastShown = _frame;
+    if (isAboutToShow) page.LastSeen = _frame;
     page.Taken += texelsOf(space);
     _texelsTaken += texelsOf(space);
     const int left = shelf.Used;
@@ -91,9 +112,29 @@ Atlas::Space Atlas::Reserve(PixelSize size) {
             {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
 }
 
+// The border repeats the pixels' edges. It is added here, a few rows at a time, in a buffer that lasts, so
+// that no picture needs a bordered copy of its own: such a copy is fresh memory, which the system must
+// first clear, for every picture.
 void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount) {
     if (!Holds(space.Pixels)) return;
-    _renderer.UploadRows(space.Texture, space.X, space.Y + firstRow, prepared, firstRow, rowCount);
+    constexpr std::int64_t TEXELS_AT_ONCE = 1 << 17;
+    const int width = prepared.Width + 2;
+    const int endRow = std::min(firstRow + rowCount, RowsOf(prepared));
+    const auto rowsAtOnce = static_cast<int>(std::max<std::int64_t>(1, TEXELS_AT_ONCE / width));
+    for (int row = firstRow; row < endRow; row += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, endRow - row);
+        _bordered.Width = width;
+        _bordered.Height = rows;
+        _bordered.Pixels.resize(static_cast<std::size_t>(width) * rows);
+        for (int y = 0; y < rows; ++y) {
+            const Rgba* source = &prepared.At(0, std::clamp(row + y - 1, 0, prepared.Height - 1));
+            Rgba* into = &_bordered.At(0, y);
+            into[0] = source[0];
+            std::copy_n(source, prepared.Width, into + 1);
+            into[width - 1] = source[prepared.Width - 1];
+        }
+        _renderer.UploadRows(space.Texture, space.X, space.Y + row, _bordered, 0, rows);
+    }
 }
 
 const Atlas::Page& Atlas::pageOf(TextureId texture) const {
@@ -125,7 +166,7 @@ bool Atlas::IsCurrent(const Region& pixels) const {
 void Atlas::Shown(TextureId texture, float share) {
     if (findPage(texture) == nullptr) return;
     Page& page = pageOf(texture);
-    page.LastShown = _frame;
+    page.LastShown = page.LastSeen = _frame;
     if (std::exchange(page.ShownIn, _frame) != _frame) page.ShareShown = 0;
     page.ShareShown += share;
 }
@@ -164,14 +205,59 @@ void Atlas::releaseRetired() {
     _retired.clear();
 }
 
-bool Atlas::HasRoomFor(PixelSize size) const {
-    if (_texelsOfOneFrame == 0) return false;
+bool Atlas::HasRoomFor(PixelSize size, std::int64_t waitingOfIt) const {
+    if (_texelsOfOneFrame == 0 || _texels + _waiting > Budget()) return false;
     // Pages are made whole, so pixels that fit into those there take only their own texels of the budget.
+    // Those waiting to be moved in count as well, but for these pixels' own.
     const PixelSize space = bordered(size);
+    const std::int64_t waiting = std::max<std::int64_t>(0, _waiting - waitingOfIt);
     if (!hasOwnTexture(size) && hasShelfFor(space))
-        return _texelsTaken + texelsOf(space) + _texelsOfOneFrame <= Budget();
+        return _texelsTaken + waiting + texelsOf(space) + _texelsOfOneFrame <= Budget();
     const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : PAGE_TEXELS;
-    return _texels + more + _texelsOfOneFrame <= Budget();
+    return _texels + waiting + more + _texelsOfOneFrame <= Budget();
+}
+
+std::int64_t Atlas::WaitingShare() const {
+    return Budget() / WAITING_SHARE;
+}
+
+bool Atlas::HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt) const {
+    const std::int64_t more =
+        hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : texelsOf(bordered(size));
+    return _texels + std::max<std::int64_t>(0, _waiting - waitingOfIt) + more <= MostTexels();
+}
+
+bool Atlas::FitsInThePagesThere(PixelSize size) const {
+    return !hasOwnTexture(size) && hasShelfFor(bordered(size));
+}
+
+std::int64_t Atlas::MostTexels() const {
+    return Budget() + Budget() / SLACK_SHARE;
+}
+
+// Past the budget, pages go back to the system as soon as no frame keeps them: the spare ones first, then
+// the one shown least lately. One a frame, since freeing a texture takes time.
+void Atlas::trim() {
+    if (_texels <= Budget()) return;
+    if (!_spare.empty()) {
+        const TextureId texture = _spare.front();
+        _texels -= texelsOf(pageOf(texture).Size);
+        pageOf(texture) = {};
+        _renderer.DestroyTexture(texture);
+        _spare.erase(_spare.begin());
+        return;
+    }
+    // Nor the pages given pixels lately, which may have been drawn ahead for what is about to show.
+    std::optional<TextureId> oldest;
+    for (const TextureId texture : _pages) {
+        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+        if (std::max(page.LastShown, page.LastSeen) > _frame - FRAMES_SEEN_KEPT) continue;
+        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
+            oldest = texture;
+    }
+    if (!oldest) return;
+    giveUp(*oldest);
+    trim();  // which frees it
 }
 
 bool Atlas::ShouldWaitToReserve(PixelSize size) {
@@ -191,8 +277,13 @@ Region Atlas::White() {
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     ++_frame;
     _isStretching = isResizing && !_pages.empty();
-    if (_isStretching) return;
-    if (std::exchange(_screen, screen) != screen) clear();
+    if (!_isStretching && std::exchange(_screen, screen) != screen) clear();
+    trim();
+}
+
+int Atlas::LifeOf(TextureId texture) const {
+    const Page* page = findPage(texture);
+    return page == nullptr ? 0 : page->Life;
 }
 
 std::int64_t Atlas::Budget() const {
@@ -271,17 +362,25 @@ TextureId Atlas::takePage(PixelSize size, bool isOwn) {
             _pages.push_back(texture);
             return texture;
         }
-        if (_texels + texelsOf(size) <= Budget()) break;
-        // A texture is freed only when no page of the size wanted can go.
-        if (const auto same = leastLatelyShown(size, isOwn)) {
+        if (_texels + _waiting + texelsOf(size) <= Budget()) break;
+        // A texture is freed only when no page of the size wanted can go. What was shown lately goes only
+        // once the pages kept for it take more than the slack past the budget.
+        const bool isPastSlack = _texels + texelsOf(size) > MostTexels();
+        if (const auto same = leastLatelyShown(size, isOwn, false)) {
             giveUp(*same);
         } else if (!_spare.empty()) {
             _texels -= texelsOf(pageOf(_spare.front()).Size);
             pageOf(_spare.front()) = {};
             _renderer.DestroyTexture(_spare.front());
             _spare.erase(_spare.begin());
-        } else if (const auto oldest = leastLatelyShown()) {
+        } else if (const auto oldest = leastLatelyShown(std::nullopt, false, false)) {
             giveUp(*oldest);
+        } else if (!isPastSlack) {
+            break;
+        } else if (const auto seen = leastLatelyShown(size, isOwn, true)) {
+            giveUp(*seen);
+        } else if (const auto oldestSeen = leastLatelyShown(std::nullopt, false, true)) {
+            giveUp(*oldestSeen);
         } else {
             break;
         }
@@ -301,11 +400,13 @@ bool Atlas::serves(PixelSize texture, PixelSize wanted, bool isOwn) {
            texelsOf(texture) <= 2 * texelsOf(wanted);
 }
 
-std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn) const {
+std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn,
+                                                 bool evenIfSeenLately) const {
     std::optional<TextureId> oldest;
     for (const TextureId texture : _pages) {
         const Page& page = _byTexture[static_cast<std::size_t>(texture)];
         if (page.LastShown > _frame - FRAMES_KEPT || (size && !serves(page.Size, *size, isOwn))) continue;
+        if (!evenIfSeenLately && page.LastSeen > _frame - FRAMES_SEEN_KEPT) continue;
         if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
             oldest = texture;
     }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics/renderer.h"
 
 // Where some pixels lie in a texture. `Uv.Min` is their top left corner. `Life` tells which use of the
-// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them.
+// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them. Rough
+// pixels are of a smaller scale, and stand in until the right ones come.
 struct Region {
     TextureId Texture = 0;
     Rect Uv;
     int Life = 0;
+    bool IsRough = false;
 };
 
 // Packs pictures and glyphs into pages, so that a frame needs few draw calls, within a budget of texels
@@ -31,15 +34,19 @@ public:
 
     // `Add` in two steps, of which `Prepared` may run on any thread. `Reserve` takes the size of the pixels
     // as they were before `Prepared`, and the region shows nothing sound until `Fill` has uploaded all of
-    // the prepared pixels' rows. Rows for a page that has gone to other pixels meanwhile are left out.
+    // the `RowsOf` the prepared pixels, which are those of their border too. Rows for a page that has gone
+    // to other pixels meanwhile are left out.
     struct Space {
         TextureId Texture;
         int X;
         int Y;
         Region Pixels;
     };
-    static Bitmap Prepared(const Bitmap& pixels);
-    Space Reserve(PixelSize size);
+    static Bitmap Prepared(Bitmap pixels);
+    static int RowsOf(const Bitmap& prepared);
+    static bool TakesATextureOfItsOwn(PixelSize size);
+    // Pixels `isAboutToShow` keep their page as though a frame had shown it.
+    Space Reserve(PixelSize size, bool isAboutToShow = false);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
 
     // Whether the pixels are still there to be shown, and whether they are the ones to keep showing: those
@@ -56,8 +63,23 @@ public:
     void Settle();
 
     // Whether pixels of that size fit into the pages there, or into a new one, and leave room within the
-    // budget for a screen's worth, with no page given up for them.
-    bool HasRoomFor(PixelSize size) const;
+    // budget for a screen's worth, with no page given up for them. `waitingOfIt` is what they take of
+    // those `Waiting`, if they are among them.
+    bool HasRoomFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
+
+    // Whether they fit within what the pages shown lately may take past the budget, as what is about to be
+    // shown may.
+    bool HasRoomPastTheBudgetFor(PixelSize size, std::int64_t waitingOfIt = 0) const;
+    // Whether they need no new page.
+    bool FitsInThePagesThere(PixelSize size) const;
+
+    // The finished pixels that wait to be moved in count in the budget, up to a share of it.
+    void Waiting(std::int64_t texels) { _waiting = texels; }
+    std::int64_t WaitingTexels() const { return _waiting; }
+    std::int64_t WaitingShare() const;
+
+    // Changes only when the texture's page is given to other pixels, or goes.
+    int LifeOf(TextureId texture) const;
 
     // Whether pixels of that size would take a page past the budget now, while after this frame the pages of
     // what the frame before showed and this one no longer does may go. It says so for one frame at a time.
@@ -78,6 +100,8 @@ public:
     // All the pages' texels, and what the atlas may hold before it gives pages to other pixels.
     std::int64_t Texels() const { return _texels; }
     std::int64_t Budget() const;
+    // With what the pages that frames showed in the last few seconds may take past it.
+    std::int64_t MostTexels() const;
 
 private:
     struct Shelf {
@@ -87,6 +111,8 @@ private:
         int Used;
     };
 
+    static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::min() / 2;
+
     // What a texture is, by its id. `Life` is 0 for one that is no page.
     struct Page {
         PixelSize Size;
@@ -94,8 +120,9 @@ private:
         bool IsCurrent = false;
         bool IsOwn = false;
         bool IsForSmall = false;
-        std::int64_t LastShown = 0;
-        std::int64_t ShownIn = 0;  // the frame of `ShareShown`
+        std::int64_t LastShown = 0;     // or given pixels
+        std::int64_t LastSeen = NEVER;  // by a frame
+        std::int64_t ShownIn = 0;       // the frame of `ShareShown`
         float ShareShown = 0;
         std::int64_t Taken = 0;  // of its texels, by regions
         int NextShelfTop = 0;
@@ -116,7 +143,8 @@ private:
     TextureId takePage(PixelSize size, bool isOwn);
     static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
     std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size = std::nullopt,
-                                              bool isOwn = false) const;
+                                              bool isOwn = false, bool evenIfSeenLately = true) const;
+    void trim();
     void giveUp(TextureId texture);
     void releaseRetired();
     void clear();
@@ -137,4 +165,6 @@ private:
     std::int64_t _texels = 0;       // of the pages, spare ones too
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
+    std::int64_t _waiting = 0;  // finished, and still to be moved in
+    Bitmap _bordered;           // the rows being uploaded, with their border
 };

@@ -84,6 +84,9 @@ bool contains(const PixelBox& outer, const PixelBox& inner) {
     return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
            inner.Bottom <= outer.Bottom;
 }
+// The last whole frame stands in for those that lack pixels this long at most, so that the game never
+// seems to hang.
+constexpr int MOST_FRAMES_HELD = 30;
 
 }  // namespace
 
@@ -181,6 +184,15 @@ void Batching::place(const Group& group, const Rect& screen, const PixelBox& onS
     }
 }
 
+void Batching::Order(std::vector<Quad>& quads, std::size_t& quadCount, std::vector<DrawBatch>& batches,
+                     const Rect& screen) {
+    const DrawList ordered = Order({{quads.data(), quadCount}, batches}, screen);
+    quadCount = ordered.Quads.size();
+    // The painted frame's memory serves the next ordering.
+    std::swap(quads, _quads);
+    std::swap(batches, _batches);
+}
+
 DrawList Batching::Order(const DrawList& painted, const Rect& screen) {
     _runCount = 0;
     _order.clear();
@@ -234,7 +246,8 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     const auto painting = std::chrono::steady_clock::now();
     paintOnce(root, screen);
     noteShown(0, 0);
-    _ordered = _batching.Order({{_quads.data(), _quadCount}, _batches}, _screen);
+    _batching.Order(_quads, _quadCount, _batches, _screen);
+    holdOrShowHeld(screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
     if (_pending == 0) engine.Atlas().Settle();
 
@@ -252,7 +265,7 @@ void Painter::askAhead(const GameObject& object, const PaintState& parent, int d
     constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
     if ((depth <= SCENE_DEPTH || !switchedOff) && !object.IsActive()) return;
     const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
-                           parent.Grey || object.Grey};
+                           parent.Grey || object.Grey, parent.IsSwitchedOff || !object.IsActive()};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
     for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1, switchedOff);
 }
@@ -260,25 +273,28 @@ void Painter::askAhead(const GameObject& object, const PaintState& parent, int d
 void Painter::paintOnce(const GameObject& root, PixelSize screen) {
     _quadCount = 0;
     _batches.clear();
-    _pending = _awaited = 0;
+    _pending = _awaited = _rough = 0;
     _screen = {{}, {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}};
     setClip(_screen);
     paint(root, {Engine::Get().Tree().Screen()});
 }
 
 void Painter::Shrink(float reduction) {
-    for (Quad& quad : _quads) {
+    std::vector<Quad>& quads = _showsHeld ? _held.Quads : _quads;
+    std::vector<DrawBatch>& batches = _showsHeld ? _held.Batches : _batches;
+    for (Quad& quad : quads) {
         for (Vertex& corner : quad.Corners) corner.Position = corner.Position / reduction;
     }
-    for (DrawBatch& batch : _batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
+    for (DrawBatch& batch : batches) batch.Clip = {batch.Clip.Min / reduction, batch.Clip.Max / reduction};
     _screen = {_screen.Min / reduction, _screen.Max / reduction};
     // Quads apart on the screen may share a pixel of the smaller target.
-    _ordered = _batching.Order({{_quads.data(), _quadCount}, _batches}, _screen);
+    _batching.Order(quads, _showsHeld ? _held.QuadCount : _quadCount, batches, _screen);
 }
 
 void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint,
                       const std::array<Vec2, 4>& shares) {
     if (pixels.Texture == 0) return NotePending();
+    _rough += pixels.IsRough ? 1 : 0;
     Vertex* corner = nextQuad(pixels.Texture).Corners;
     for (const Vec2 share : shares) {
         *corner++ = {toScreen.Apply(box.Min + box.Size() * share), tint,
@@ -298,7 +314,11 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const std::size_t batches = _batches.size();
     const int quadsInLastBatch = batches == 0 ? 0 : _batches.back().QuadCount;
     const int pending = _pending;
+    Pictures& pictures = Engine::Get().Pictures();
+    const bool wasForAwaited = pictures.IsForAwaitedScreen();
+    pictures.ForAwaitedScreen(true);
     paintAll(object, state);
+    pictures.ForAwaitedScreen(wasForAwaited);
     if (_pending == pending) return object.PicturesArrived();
     // What has come of it is to be shown soon, and keeps its pages.
     noteShown(batches == 0 ? 0 : batches - 1, quads);
@@ -318,6 +338,32 @@ void Painter::paintAll(const GameObject& object, const PaintState& state) {
         if (child->IsActive() && !_clip.IsEmpty()) paint(*child, state);
     }
     if (object.ClipsChildren) setClip(outerClip);
+}
+
+// A whole frame is kept, by swapping the lists, so that keeping it costs nothing. One that lacks pixels
+// gives way to it while every page it drew from still holds what it did, which the frames that show it
+// keep so.
+void Painter::holdOrShowHeld(PixelSize screen) {
+    Atlas& atlas = Engine::Get().Atlas();
+    if (_pending == 0) {
+        std::swap(_quads, _held.Quads);
+        std::swap(_quadCount, _held.QuadCount);
+        std::swap(_batches, _held.Batches);
+        _held.Lives.resize(_held.Batches.size());
+        for (std::size_t b = 0; b < _held.Batches.size(); ++b)
+            _held.Lives[b] = atlas.LifeOf(_held.Batches[b].Texture);
+        _held.Screen = screen;
+        _held.FramesShown = 0;
+        _showsHeld = true;
+        return;
+    }
+    _showsHeld = _held.Screen == screen && !atlas.IsStretching() && _held.FramesShown < MOST_FRAMES_HELD &&
+                 !_held.Batches.empty();
+    for (std::size_t b = 0; _showsHeld && b < _held.Batches.size(); ++b)
+        _showsHeld = atlas.LifeOf(_held.Batches[b].Texture) == _held.Lives[b];
+    if (!_showsHeld) return;
+    ++_held.FramesShown;
+    for (const DrawBatch& batch : _held.Batches) atlas.Shown(batch.Texture, 0);
 }
 
 // Tells the atlas which pages the quads from that one on draw from, and how much of each.

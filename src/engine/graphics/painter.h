@@ -15,6 +15,7 @@ struct PaintState {
     float Density = 1;  // screen pixels to a unit, while nothing moves
     float Alpha = 1;
     bool Grey = false;
+    bool IsSwitchedOff = false;  // asked ahead for, and may never be shown
 };
 
 // Draws a frame's quads in as few batches as it can with the same pixels. A quad goes into the first batch
@@ -25,6 +26,10 @@ class Batching {
 public:
     // `screen` is the clip of what is clipped by nothing else.
     DrawList Order(const DrawList& painted, const Rect& screen);
+
+    // The same in place, for the first `quadCount` quads; the memory that the frame had serves the next.
+    void Order(std::vector<Quad>& quads, std::size_t& quadCount, std::vector<DrawBatch>& batches,
+               const Rect& screen);
 
 private:
     // Pixels of the screen, on a grid of cells a few pixels wide, each taken whole.
@@ -101,7 +106,17 @@ public:
     // screens that wait for theirs before they appear.
     bool IsWhole() const { return _pending == 0; }
     bool IsWholeButForAwaited() const { return _pending == _awaited; }
-    DrawList List() const { return _ordered; }
+    // Whether it showed rough pixels, of a smaller scale, for some.
+    bool IsRough() const { return _rough > 0; }
+
+    // What to show: the last frame, or while it lacks pixels, the last whole one, for a little while and
+    // as long as the atlas still holds all it showed. A screen that changes, such as a new shop page or
+    // another language, so stays as it was until it is whole.
+    DrawList List() const {
+        if (_showsHeld) return {{_held.Quads.data(), _held.QuadCount}, _held.Batches};
+        return {{_quads.data(), _quadCount}, _batches};
+    }
+    bool ShowsHeld() const { return _showsHeld; }
 
     // Fits what was painted to a target `reduction` times smaller than the screen.
     void Shrink(float reduction);
@@ -111,6 +126,7 @@ public:
     // Shows `pixels` in `box`, which has y up. Pending pixels show nothing.
     void Add(const Region& pixels, const Rect& box, const Transform& toScreen, Rgba tint) {
         if (pixels.Texture == 0) return NotePending();
+        _rough += pixels.IsRough ? 1 : 0;
         const Vec2 corner = toScreen.Apply(box.Min);
         const Vec2 across = toScreen.AxisX * box.Width();
         const Vec2 up = toScreen.AxisY * box.Height();
@@ -135,6 +151,7 @@ private:
     void paintAll(const GameObject& object, const PaintState& state);
     void askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff);
     void noteShown(std::size_t firstBatch, std::size_t firstQuad);
+    void holdOrShowHeld(PixelSize screen);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
@@ -149,12 +166,24 @@ private:
     std::size_t _quadCount = 0;
     std::vector<DrawBatch> _batches;  // in the order painted
     Batching _batching;
-    DrawList _ordered;
     Rect _screen;
     Rect _clip;
     bool _batchOpen = false;
     int _pending = 0;
     int _awaited = 0;  // of those pending, in what was taken back
+    int _rough = 0;    // of the quads
     int _framesSinceAhead = 0;
     double _paintSeconds = 0;  // of the last frame
+
+    // The last whole frame, with the lives of the pages it drew from.
+    struct Held {
+        std::vector<Quad> Quads;
+        std::size_t QuadCount = 0;
+        std::vector<DrawBatch> Batches;
+        std::vector<int> Lives;
+        PixelSize Screen;
+        int FramesShown = 0;  // in place of frames that lacked pixels
+    };
+    Held _held;
+    bool _showsHeld = false;
 };

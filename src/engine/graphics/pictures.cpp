@@ -48,6 +48,10 @@ constexpr double IN_PLACE_SECONDS = 0.001;
 // An upload of more rows than make this many texels is split over several frames.
 constexpr std::int64_t TEXELS_PER_SLICE = 1 << 17;
 
+std::int64_t texelsOf(const Bitmap& pixels) {
+    return std::int64_t{pixels.Width} * pixels.Height;
+}
+
 constexpr int MOST_WORKERS = 4;
 constexpr int THREADS_FOR_AHEAD = 1;
 
@@ -116,8 +120,10 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     if (isNew && _workers.empty()) {
         entry->second.Pixels = _atlas.Add(rasterised(key, size));
     } else if (isNew) {
+        askForRough(key, size);
         requestPicture(key, size, true);
     } else if (entry->second.Coming) {
+        if (!entry->second.Coming->IsUrgent) askForRough(key, size);
         hurry(entry->second.Coming);
     } else if (!_atlas.IsCurrent(entry->second.Pixels)) {
         // The atlas gave its page to other pixels.
@@ -125,10 +131,30 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
         if (_workers.empty()) {
             entry->second.Pixels = _atlas.Add(rasterised(key, size));
         } else {
+            askForRough(key, size);
             requestPicture(key, size, true);
         }
     }
-    return entry->second.Pixels;
+    const Entry& found = _rasters.at(key);
+    if (!IsPending(found.Pixels) || !found.Rough) return found.Pixels;
+    const auto rough = _rasters.find(*found.Rough);
+    if (rough == _rasters.end() || !_atlas.IsCurrent(rough->second.Pixels)) return found.Pixels;
+    Region standIn = rough->second.Pixels;
+    standIn.IsRough = true;
+    return standIn;
+}
+
+// Asked for before the picture's own pixels, or before they are hurried, so that it comes first.
+void Pictures::askForRough(const Key& key, PixelSize size) {
+    if (!_isForAwaitedScreen || !Atlas::TakesATextureOfItsOwn(size)) return;
+    const PixelSize half{(size.Width + 1) / 2, (size.Height + 1) / 2};
+    const Key rough{key.Source, half.Width, key.Grey};
+    if (const auto [standIn, isNew] = _rasters.try_emplace(rough); isNew) {
+        requestPicture(rough, half, true);
+    } else if (standIn->second.Coming) {
+        hurry(standIn->second.Coming);
+    }
+    _rasters[key].Rough = rough;
 }
 
 // Asked for ahead, and now needed: it goes before whatever else was.
@@ -136,15 +162,17 @@ void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
     if (ahead->IsUrgent) return;
     const std::scoped_lock hold(_lock);
     ahead->IsUrgent = true;
-    if (const auto waiting = std::ranges::find(_ahead, ahead); waiting != _ahead.end()) {
-        _ahead.erase(waiting);
-        _urgent.push_back(ahead);
+    for (std::deque<std::shared_ptr<Request>>* queue : {&_soon, &_ahead}) {
+        if (const auto waiting = std::ranges::find(*queue, ahead); waiting != queue->end()) {
+            queue->erase(waiting);
+            _urgent.push_back(ahead);
+        }
     }
     // A worker may be idle only because those asked for ahead wait for the one that draws ahead.
     _wanted.notify_one();
 }
 
-void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
+void Pictures::RasterAhead(const Picture& picture, float scale, bool grey, bool isSwitchedOff) {
     forgetOldGeneration();
     PixelSize size;
     const Key key = keyOf(picture, scale, grey, size);
@@ -152,9 +180,9 @@ void Pictures::RasterAhead(const Picture& picture, float scale, bool grey) {
     if (const auto known = _rasters.find(key);
         known != _rasters.end() && (known->second.Coming || _atlas.IsCurrent(known->second.Pixels)))
         return;
-    if (!_atlas.HasRoomFor(size)) return;
+    if (isSwitchedOff ? !_atlas.HasRoomFor(size) : !_atlas.HasRoomPastTheBudgetFor(size)) return;
     _rasters[key] = {};
-    requestPicture(key, size, false);
+    requestPicture(key, size, false, isSwitchedOff);
 }
 
 void Pictures::forgetOldGeneration() {
@@ -165,10 +193,11 @@ void Pictures::forgetOldGeneration() {
     const std::scoped_lock hold(_lock);
     _currentGeneration = _generation;
     _urgent.clear();
+    _soon.clear();
     _ahead.clear();
 }
 
-void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
+void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent, bool mayBeDropped) {
     _rasters[key].Coming =
         request({.Draw =
                      [this, key, size] {
@@ -181,6 +210,7 @@ void Pictures::requestPicture(const Key& key, PixelSize size, bool isUrgent) {
                  .Generation = _generation,
                  .IsUrgent = isUrgent,
                  .IsOneAtATime = false,
+                 .MayBeDropped = mayBeDropped,
                  .Picture = key});
 }
 
@@ -214,7 +244,7 @@ std::shared_ptr<Pictures::Request> Pictures::request(Request wanted) {
     _requests.push_back(coming);
     {
         const std::scoped_lock hold(_lock);
-        (coming->IsUrgent ? _urgent : _ahead).push_back(coming);
+        (coming->IsUrgent ? _urgent : coming->MayBeDropped ? _ahead : _soon).push_back(coming);
     }
     _wanted.notify_one();
     return coming;
@@ -228,9 +258,27 @@ bool Pictures::hasUrgent() const {
     return std::ranges::any_of(_requests, &Request::IsUrgent);
 }
 
+// What the workers have finished and no frame has yet given a place in the atlas counts in its budget.
+void Pictures::countWaiting() {
+    std::int64_t waiting = 0;
+    {
+        const std::scoped_lock hold(_lock);
+        for (const auto& coming : _requests) {
+            if (coming->IsDone && coming->RowsUploaded < 0)
+                waiting += std::int64_t{coming->Pixels.Width} * coming->Pixels.Height;
+        }
+        const bool wasFull = _waitingTexels > _waitingShare;
+        _waitingTexels = waiting;
+        _waitingShare = _atlas.WaitingShare();
+        if (wasFull && waiting <= _waitingShare) _wanted.notify_all();
+    }
+    _atlas.Waiting(waiting);
+}
+
 void Pictures::Upload(double seconds) {
     forgetOldGeneration();
     _inPlaceSecondsLeft = std::min(IN_PLACE_SECONDS, seconds);
+    countWaiting();
 
     using Clock = std::chrono::steady_clock;
     const auto until =
@@ -254,10 +302,14 @@ void Pictures::Upload(double seconds) {
                 ++next;
                 continue;
             }
-            // The pages may have filled since it was asked for, and what no frame needs yet must not make
-            // them outgrow the budget: it is asked for again later.
-            if (!urgent && (*next)->Picture && (*next)->RowsUploaded < 0 &&
-                !_atlas.HasRoomFor((*next)->RasterSize)) {
+            // The pages may have filled since it was asked for. What no frame needs yet must not make them
+            // outgrow the budget, but what is drawn already is kept in the pages there, within what they
+            // may take past the budget, rather than drawn again when it is needed; a new page for it would
+            // hold up the frame. Beyond that, it is asked for again later.
+            if (!urgent && (*next)->MayBeDropped && (*next)->Picture && (*next)->RowsUploaded < 0 &&
+                !_atlas.HasRoomFor((*next)->RasterSize, texelsOf((*next)->Pixels)) &&
+                !(_atlas.FitsInThePagesThere((*next)->RasterSize) &&
+                  _atlas.HasRoomPastTheBudgetFor((*next)->RasterSize, texelsOf((*next)->Pixels)))) {
                 _rasters.erase(*(*next)->Picture);
                 next = _requests.erase(next);
                 continue;
@@ -274,12 +326,15 @@ void Pictures::Upload(double seconds) {
             deliver(*done);
         }
     }
+    countWaiting();
 }
 
 // The pixels' place in the atlas is taken with their first slice, and they show once their last is there.
 bool Pictures::uploadSlice(Request& request) {
     if (request.RowsUploaded < 0) {
-        request.Space = _atlas.Reserve(request.RasterSize);
+        // Its pixels no longer wait: they take a place in the pages.
+        _atlas.Waiting(std::max<std::int64_t>(0, _atlas.WaitingTexels() - texelsOf(request.Pixels)));
+        request.Space = _atlas.Reserve(request.RasterSize, !request.MayBeDropped);
         request.RowsUploaded = 0;
     }
     const Bitmap& pixels = request.Pixels;
@@ -287,23 +342,34 @@ bool Pictures::uploadSlice(Request& request) {
         static_cast<int>(std::max<std::int64_t>(1, TEXELS_PER_SLICE / std::max(1, pixels.Width)));
     _atlas.Fill(request.Space, pixels, request.RowsUploaded, rows);
     request.RowsUploaded += rows;
-    if (request.RowsUploaded < pixels.Height) return false;
+    if (request.RowsUploaded < Atlas::RowsOf(pixels)) return false;
     request.Pixels = {};
     return true;
 }
 
+// In the order they were asked for, each as soon as it is there, since the workers wait while too much of
+// what they finished waits.
 void Pictures::Finish() {
     forgetOldGeneration();
-    if (_requests.empty()) return;
     {
-        std::unique_lock hold(_lock);
-        _done.wait(hold, [this] { return std::ranges::all_of(_requests, &Request::IsDone); });
+        // The one asked for first may not have been begun yet.
+        const std::scoped_lock hold(_lock);
+        _isFinishing = true;
     }
-    for (const auto& coming : std::exchange(_requests, {})) {
-        while (!uploadSlice(*coming)) {
+    _wanted.notify_all();
+    while (!_requests.empty()) {
+        const std::shared_ptr<Request> next = _requests.front();
+        {
+            std::unique_lock hold(_lock);
+            _done.wait(hold, [&next] { return next->IsDone; });
         }
-        deliver(*coming);
+        while (!uploadSlice(*next)) {
+        }
+        _requests.pop_front();
+        deliver(*next);
     }
+    const std::scoped_lock hold(_lock);
+    _isFinishing = false;
 }
 
 // Each picture is rasterised on its own, so the threads share nothing but the lists of what is wanted. The
@@ -312,19 +378,35 @@ void Pictures::work() {
     for (;;) {
         std::shared_ptr<Request> next;
         bool isAhead = false;
+        bool isSoon = false;
         {
             std::unique_lock hold(_lock);
             // Pictures asked for ahead may be large, and keep one thread at most, so that what a frame asks
-            // for finds the others free and the frame's own thread is left alone.
-            const auto mayDrawAhead = [this] { return !_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD; };
-            _wanted.wait(hold, [&] { return _stopping || !_urgent.empty() || mayDrawAhead(); });
+            // for finds the others free and the frame's own thread is left alone. What a scene holds unseen
+            // is sure to be needed, often as the scene becomes active, and may keep all threads but one.
+            const auto mayDrawSoon = [this] {
+                return !_soon.empty() &&
+                       _drawingSoon < std::max<int>(1, static_cast<int>(_workers.size()) - 1);
+            };
+            const auto mayDrawAhead = [&] {
+                return mayDrawSoon() || (!_ahead.empty() && _drawingAhead < THREADS_FOR_AHEAD);
+            };
+            // Finished pixels past their share wait for the frames to move them into the atlas first.
+            const auto hasRoom = [this] {
+                return _waitingTexels <= _waitingShare || _waitingShare == 0 || _isFinishing;
+            };
+            _wanted.wait(hold,
+                         [&] { return _stopping || ((!_urgent.empty() || mayDrawAhead()) && hasRoom()); });
             if (_stopping) return;
-            std::deque<std::shared_ptr<Request>>& from = _urgent.empty() ? _ahead : _urgent;
+            std::deque<std::shared_ptr<Request>>& from = !_urgent.empty() ? _urgent
+                                                         : mayDrawSoon()  ? _soon
+                                                                          : _ahead;
             next = std::move(from.front());
             from.pop_front();
             if (next->Generation != _currentGeneration) continue;
             isAhead = !next->IsUrgent;
-            _drawingAhead += isAhead ? 1 : 0;
+            isSoon = isAhead && !next->MayBeDropped;
+            (isSoon ? _drawingSoon : _drawingAhead) += isAhead ? 1 : 0;
         }
         GlyphBitmap drawn;
         if (next->IsOneAtATime) {
@@ -334,15 +416,16 @@ void Pictures::work() {
             drawn = next->Draw();
         }
         const PixelSize size{drawn.Pixels.Width, drawn.Pixels.Height};
-        Bitmap pixels = Atlas::Prepared(drawn.Pixels);
+        Bitmap pixels = Atlas::Prepared(std::move(drawn.Pixels));
         drawn.Pixels = {};
         {
             const std::scoped_lock hold(_lock);
             next->RasterSize = size;
             next->Offset = drawn.Offset;
+            _waitingTexels += texelsOf(pixels);
             next->Pixels = std::move(pixels);
             next->IsDone = true;
-            _drawingAhead -= isAhead ? 1 : 0;
+            (isSoon ? _drawingSoon : _drawingAhead) -= isAhead ? 1 : 0;
         }
         _done.notify_all();
         if (isAhead) _wanted.notify_one();

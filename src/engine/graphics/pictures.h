@@ -63,11 +63,21 @@ public:
 
     // Its pixels for showing it `scale` screen pixels to each of its own units. A pending region is only
     // good for this frame, and nobody may keep it.
+    //
+    // A picture larger than a page that a screen waiting for its pictures needs comes first at half its
+    // scale, which takes a quarter of the time, as rough pixels that stand in until its own are there.
     Region Raster(const Picture& picture, float scale, bool grey);
+
+    // Whether the pictures asked for now are for a screen that appears only once all of them are there.
+    void ForAwaitedScreen(bool isAwaited) { _isForAwaitedScreen = isAwaited; }
+    bool IsForAwaitedScreen() const { return _isForAwaitedScreen; }
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
 
-    // Asks for pixels that no frame needs yet, unless the atlas would grow too large for them.
-    void RasterAhead(const Picture& picture, float scale, bool grey);
+    // Asks for pixels that no frame needs yet. Those of something switched off, which may never be shown,
+    // only while the atlas has room for them; those of something there but unseen, such as a button that
+    // slides in with the scene, even past the budget, as far as the pages shown lately may go, and they are
+    // never dropped, so that nothing is rasterised twice.
+    void RasterAhead(const Picture& picture, float scale, bool grey, bool isSwitchedOff = true);
 
     // Moves finished pixels into the atlas for about that many seconds of the calling thread's time, and at
     // least one slice if any is ready. It begins a frame: small drawings may take as long again in it.
@@ -108,6 +118,7 @@ private:
         int Generation;
         bool IsUrgent;
         bool IsOneAtATime;
+        bool MayBeDropped = false;   // asked for ahead, for something switched off
         std::optional<Key> Picture;  // unless it is a glyph
         bool IsDone = false;
         PixelSize RasterSize;  // as they came from `Draw`, which may have failed
@@ -120,13 +131,16 @@ private:
     struct Entry {
         Region Pixels;
         std::shared_ptr<Request> Coming;
+        std::optional<Key> Rough;  // what stands in meanwhile
     };
 
     Key keyOf(const Picture& picture, float scale, bool grey, PixelSize& size) const;
     void forgetOldGeneration();
     std::shared_ptr<Request> request(Request wanted);
     void hurry(const std::shared_ptr<Request>& ahead);
-    void requestPicture(const Key& key, PixelSize size, bool isUrgent);
+    void requestPicture(const Key& key, PixelSize size, bool isUrgent, bool mayBeDropped = false);
+    void askForRough(const Key& key, PixelSize size);
+    void countWaiting();
     void deliver(Request& request);
     bool hasUrgent() const;
     bool uploadSlice(Request& request);
@@ -141,6 +155,7 @@ private:
     std::map<Key, Entry> _rasters;
     int _generation = 0;
     double _inPlaceSecondsLeft = 0;  // of this frame
+    bool _isForAwaitedScreen = false;
 
     // In the order they were asked for; only the main thread changes the list.
     std::deque<std::shared_ptr<Request>> _requests;
@@ -151,9 +166,16 @@ private:
     std::condition_variable _wanted;
     std::condition_variable _done;
     std::deque<std::shared_ptr<Request>> _urgent;
+    std::deque<std::shared_ptr<Request>> _soon;  // asked for ahead, for what a scene holds unseen
     std::deque<std::shared_ptr<Request>> _ahead;
     int _currentGeneration = 0;
     int _drawingAhead = 0;
+    int _drawingSoon = 0;
+    // The finished pixels that wait for a place in the atlas, and how many a worker may leave waiting
+    // before it waits too, for the frames to move them in.
+    std::int64_t _waitingTexels = 0;
+    std::int64_t _waitingShare = 0;
+    bool _isFinishing = false;  // for a screenshot, which takes all as it comes
     bool _stopping = false;
     std::vector<std::jthread> _workers;
 };

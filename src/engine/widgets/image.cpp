@@ -77,11 +77,12 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
     const Region fresh = _picture  ? engine.Pictures().Raster(*_picture, scale, grey)
                          : _bitmap ? atlas.Add(*_bitmap)
                                    : atlas.White();
+    // Rough pixels are asked about again in the next frame, until the right ones replace them.
     if (!Pictures::IsPending(fresh)) {
         _pixels = fresh;
         _pixelsScale = scale;
         _pixelsGrey = grey;
-        _pixelsAreCurrent = true;
+        _pixelsAreCurrent = !fresh.IsRough;
         return _pixels;
     }
 
@@ -94,7 +95,8 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
 
 void Image::AskAhead(const PaintState& state) {
     if (_picture && !state.Place.Box.IsEmpty())
-        Pictures::Get().RasterAhead(*_picture, pictureScale(state.Place.Box) * state.Density, state.Grey);
+        Pictures::Get().RasterAhead(*_picture, pictureScale(state.Place.Box) * state.Density, state.Grey,
+                                    state.IsSwitchedOff);
 }
 
 // Of the picture's units to the box's. In a rectangle too small for them, the borders of a sliced picture

@@ -52,7 +52,9 @@ Routine Preloader::loadGame() {
 }
 
 void BuildPreloaderScene(Scene& scene) {
+    // The first screen of all appears once it is whole, since no screen before it can stand in.
     GameObject& root = scene.Canvas.AddChild("Preloader");
+    root.AwaitPictures();
     auto& preloader = root.Add<Preloader>();
     preloader.PreloaderHintTxt = &BuildTitleScreen(root);
     const Spot corner{{240, 44}, {420, 50}, "Loading", Anchors::BOTTOM_LEFT};

@@ -159,6 +159,27 @@ TEST(Pages, AreGivenToNewPixelsOnceNothingHasShownThemLately) {
     EXPECT_EQ(atlas.Generation(), 2) << "the first screen's, never started afresh";
 }
 
+// What a frame showed a moment ago is the likeliest to come back, so its page outlasts those that only
+// took pixels since; once unseen for longer, it goes first.
+TEST(Pages, OneShownInTheLastFewSecondsKeepsItsPixels) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1920, 1080});
+    const Region seen = atlas.Add(Bitmap(900, 900));
+    atlas.Shown(seen.Texture, 0.8F);
+    const auto framesOfNewPixels = [&atlas](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            atlas.BeginFrame({1920, 1080});
+            atlas.Add(Bitmap(900, 900));
+            ASSERT_LE(atlas.Texels(), atlas.Budget());
+        }
+    };
+    framesOfNewPixels(60);
+    EXPECT_TRUE(atlas.IsCurrent(seen));
+    framesOfNewPixels(4 * 60);
+    EXPECT_FALSE(atlas.Holds(seen));
+}
+
 // A frame that shows more than the budget holds keeps all it shows.
 TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
     SoftwareRenderer renderer;
@@ -221,9 +242,12 @@ TEST_F(Packing, ManyScreensInTurnKeepToTheBudget) {
             for (int frame = 0; frame < 1000 && !(Engine.BuildDrawList(), Engine.IsDrawnWhole()); ++frame)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ASSERT_TRUE(Engine.IsDrawnWhole());
-            ASSERT_LE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+            ASSERT_LE(Engine.Atlas().Texels(), Engine.Atlas().MostTexels());
             screen->SetActive(false);
         }
     }
     EXPECT_EQ(Engine.Atlas().Generation(), generation);
+    // The pages kept past the budget for the screens shown last go once nothing has shown them for a while.
+    for (int frame = 0; frame < 5 * 60; ++frame) Engine.BuildDrawList();
+    EXPECT_LE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/pictures.h"
 
+#include <fmt/core.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -134,6 +136,55 @@ TEST_F(LatePictures, APictureAskedForAheadNeverMakesTheAtlasOutgrowItsBudget) {
     EXPECT_TRUE(Pictures::IsPending(Engine.Pictures().Raster(flag, 1, false)));  // asked for anew
 }
 
+// A screen is as it was or whole: one that changes keeps the last whole frame on the screen until the new
+// one has all its pixels.
+TEST_F(LatePictures, AScreenThatChangesShowsTheOldOneUntilItIsWhole) {
+    GameObject& before = Canvas().AddChild();
+    before.AddChild().Sized(400, 400).At(-200, 0).Add<Image>("flag");
+    before.AddChild().Sized(100, 100).At(300, 0).Add<Image>("", BLUE);
+    FramesUntilSettled();
+    const Bitmap old = Engine.Screenshot();
+
+    before.SetActive(false);
+    GameObject& after = Canvas().AddChild();
+    after.AddChild().Sized(300, 300).At(200, 0).Add<Image>("flag").Object().Grey = true;
+    Engine.BuildDrawList();
+    ASSERT_FALSE(Engine.IsDrawnWhole());
+    EXPECT_TRUE(Engine.ShowsWholeButForAwaited());
+    EXPECT_TRUE(Engine.Host().Renderer.Capture(Engine.BuildDrawList(), SCREEN).Pixels == old.Pixels);
+
+    FramesUntilSettled();
+    const Bitmap shown = Engine.Host().Renderer.Capture(Engine.BuildDrawList(), SCREEN);
+    EXPECT_TRUE(AreaOf(shown, BLUE).IsEmpty());
+    EXPECT_FALSE(AreaOf(shown, RED.Greyed()).IsEmpty());
+}
+
+// What is there but unseen, such as the buttons that slide in with a scene, is drawn ahead even with the
+// budget full, and kept, so that it is there when it appears and is never drawn twice.
+TEST_F(LatePictures, WhatIsThereButUnseenIsDrawnAheadEvenWithTheBudgetFull) {
+    GameObject& screen = Canvas().AddChild();
+    for (int i = 0; i < 24; ++i)
+        screen.AddChild()
+            .Sized(10, 10)
+            .At(-500 + 20 * i, 200)
+            .Add<Image>()
+            .SetBitmap(Bitmap(1000, 1000, RED.Bytes()));
+    GameObject& unseen = screen.AddChild();
+    unseen.Alpha = 0;
+    unseen.AddChild().Sized(400, 400).Add<Image>("flag");
+    Drawn();
+    ASSERT_GE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+    constexpr int FRAMES = 120;
+    for (int frame = 0; frame < FRAMES || !Engine.Pictures().IsSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Drawn();
+    }
+
+    unseen.Alpha = 1;
+    Drawn();
+    EXPECT_TRUE(Engine.IsDrawnWhole());
+}
+
 // Small glyphs are drawn at once, so that a counter that changes never blinks.
 TEST_F(LatePictures, ASmallTextShowsInTheFrameThatChangesIt) {
     Text& text = Canvas().AddChild().Sized(400, 100).Add<Text>(TextStyle{.Size = 30, .Color = RED}, "W");
@@ -169,7 +220,7 @@ public:
     Bitmap Picture(std::string_view svg, PixelSize size) override {
         std::unique_lock hold(_lock);
         _niceness.push_back(ThreadNiceness());
-        if (svg.find("held") != std::string_view::npos) {
+        if (svg.find("held") != std::string_view::npos || size.Width > _holdsWiderThan) {
             _isHolding = true;
             _changed.notify_all();
             _changed.wait(hold, [this] { return _isLetGo; });
@@ -181,6 +232,7 @@ public:
     float Kerning(FontFace, char32_t, char32_t) override { return 0; }
     GlyphBitmap Glyph(FontFace, char32_t, int, int) override { return {}; }
 
+    void HoldWiderThan(int width) { _holdsWiderThan = width; }
     void WaitUntilHolding() {
         std::unique_lock hold(_lock);
         _changed.wait(hold, [this] { return _isHolding; });
@@ -200,6 +252,7 @@ private:
     std::condition_variable _changed;
     bool _isHolding = false;
     bool _isLetGo = false;
+    int _holdsWiderThan = 1 << 30;
     std::vector<int> _niceness;
 };
 
@@ -236,6 +289,53 @@ TEST_F(HeldPictures, APictureAFrameNeedsDoesNotWaitBehindOneDrawnAhead) {
     // The idle worker, woken for it, goes back to sleep before a frame needs it.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(ComesSoon(Small));
+}
+
+// What the workers have finished counts in the atlas's budget until the frames move it in, so with no
+// frame to do so the workers stop once it passes its share, and go on as the frames come.
+TEST_F(HeldPictures, WorkersWaitWhileTooManyFinishedPicturesWaitForTheFrames) {
+    Atlas.BeginFrame({1024, 576});
+    Workers.Upload(0);
+    constexpr int PICTURES = 12;
+    std::vector<const ::Picture*> large;
+    for (int i = 0; i < PICTURES; ++i) {
+        large.push_back(
+            &Workers.Define(fmt::format("large{}", i), R"(<svg width="1000" height="1000"></svg>)"));
+        Workers.Raster(*large.back(), 1, false);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::size_t drawn = Rasterizer.Niceness().size();
+    EXPECT_LE(drawn * 1000 * 1000, Atlas.WaitingShare() + 3 * 1000 * 1000);  // its share, and two under way
+    for (const ::Picture* picture : large) EXPECT_TRUE(ComesSoon(*picture));
+}
+
+// A picture larger than a page that a screen waiting for its pictures needs stands in at half its scale,
+// which takes a quarter of the time, until its own pixels are there.
+TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
+    Rasterizer.HoldWiderThan(1500);
+    const ::Picture& large = Workers.Define("large", R"(<svg width="2000" height="1000"></svg>)");
+    Atlas.BeginFrame({1024, 576});
+    Workers.ForAwaitedScreen(true);
+    const auto shownSoon = [&] {
+        Region shown;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (Pictures::IsPending(shown) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Workers.Upload(0.001);
+            shown = Workers.Raster(large, 1, false);
+        }
+        return shown;
+    };
+    const Region rough = shownSoon();
+    ASSERT_FALSE(Pictures::IsPending(rough));
+    EXPECT_TRUE(rough.IsRough);
+    EXPECT_NEAR((rough.Uv.Max.X - rough.Uv.Min.X) * 1024, 1000, 1);
+
+    Rasterizer.LetGo();
+    Workers.ForAwaitedScreen(false);
+    Region sharp = rough;
+    for (int frame = 0; frame < 3000 && sharp.IsRough; ++frame) sharp = shownSoon();
+    EXPECT_FALSE(sharp.IsRough);
 }
 
 TEST_F(HeldPictures, TheWorkersRunBelowTheMainThread) {

@@ -65,7 +65,9 @@ struct FileWriter::Line {
         RunBelowTheMainThread();
         std::unique_lock lock(Mutex);
         while (true) {
+            IsIdle = true;
             Wake.wait(lock, [this] { return IsStopping || !Waiting.empty(); });
+            IsIdle = false;
             if (Waiting.empty()) return;
             Current = std::move(Waiting.front());
             Waiting.pop_front();
@@ -98,6 +100,7 @@ struct FileWriter::Line {
     std::uint64_t Handed = 0;
     std::uint64_t Written = 0;
     bool IsStopping = false;
+    bool IsIdle = false;  // waiting to be woken
     std::thread Thread;
 };
 
@@ -124,7 +127,7 @@ FileWriter::Line& FileWriter::line() const {
 // appended after a removal stays a plain append, which needs no sync.
 std::uint64_t FileWriter::queue(Job job, Done done, Result* result) {
     Line& line = this->line();
-    const std::scoped_lock lock(line.Mutex);
+    std::unique_lock lock(line.Mutex);
     const bool isTakenIn = !line.Waiting.empty() && job.IsForFile() && line.Waiting.back().IsForFile() &&
                            line.Waiting.back().Path == job.Path &&
                            !(job.What == Job::Kind::Append && line.Waiting.back().What == Job::Kind::Remove);
@@ -142,8 +145,12 @@ std::uint64_t FileWriter::queue(Job job, Done done, Result* result) {
     if (done) queued.Told.push_back(std::move(done));
     if (result) queued.Results.push_back(result);
     if (!line.Thread.joinable()) line.Thread = std::thread(&Line::Run, &line);
-    line.Wake.notify_one();
-    return queued.Number;
+    const std::uint64_t number = queued.Number;
+    // A writer at work finds the job by itself, and one woken outside the lock need not wait for it.
+    const bool isIdle = line.IsIdle;
+    lock.unlock();
+    if (isIdle) line.Wake.notify_one();
+    return number;
 }
 
 void FileWriter::Queue(std::string path, std::string bytes, Writers writers, Done done) {

@@ -20,6 +20,16 @@ protected:
         if (!Model().IsShopActive) Tap("BuyHardCurrency");
         Tap(card);
     }
+
+    // The pack is granted while a save made before the grant waits in `held` for its sync.
+    void GrantWhileAnEarlierSaveWaits(HeldSync& held) {
+        PressPack();
+        Pay();
+        Options.WaitsForTheDisk = false;
+        Broadcast(GameEvents::SAVE_GAME);
+        ASSERT_TRUE(held.Reached(1));
+        ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+    }
 };
 
 TEST_F(CrystalPacksTest, APackIsPaidForSavedConfirmedAndAnnounced) {
@@ -61,13 +71,8 @@ TEST_F(CrystalPacksTest, APurchaseStaysUnconfirmedUntilASaveSucceeds) {
 
 // The disk writes in order, and a save made before the grant may reach it after the grant.
 TEST_F(CrystalPacksTest, OnlyASaveMadeAfterTheGrantConfirmsThePurchase) {
-    PressPack();
-    Pay();
-    Options.WaitsForTheDisk = false;
     HeldSync held;
-    Broadcast(GameEvents::SAVE_GAME);
-    ASSERT_TRUE(held.Reached(1));
-    ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+    GrantWhileAnEarlierSaveWaits(held);
 
     held.Let(2);
     ASSERT_TRUE(held.Reached(3)) << "the earlier save is on the disk";
@@ -115,14 +120,9 @@ TEST_F(CrystalPacksTest, ACrashAroundTheSaveNeitherLosesNorRepeatsTheGrant) {
 // still holds a save from before either, which must not pass for the grant.
 TEST_F(CrystalPacksTest, ASaveThatFailsAfterTheGrantLeavesThePurchaseToBeGrantedAgain) {
     Logged.AllowErrors();
-    PressPack();
-    Pay();
-    Options.WaitsForTheDisk = false;
     {
         HeldSync held;
-        Broadcast(GameEvents::SAVE_GAME);
-        ASSERT_TRUE(held.Reached(1));
-        ASSERT_TRUE(WaitUntil([this] { return Model().IsPayingUser; }));
+        GrantWhileAnEarlierSaveWaits(held);
         const FileFaults saveFails(
             [](FileStep, const std::string& path) { return path.ends_with(GameStateManager::FILE_NAME); });
         held.Release();

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/pictures.h"
 #include "engine/scene/stage.h"
+#include "platform/system/large_blocks.h"
 
 namespace {
 
@@ -249,7 +251,14 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     _batching.Order(_quads, _quadCount, _batches, _screen);
     holdOrShowHeld(screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
-    if (_pending == 0) engine.Atlas().Settle();
+    if (_pending == 0) {
+        engine.Atlas().Settle();
+        // The start's pictures have all come.
+        if (!std::exchange(_wasWhole, true)) {
+            ReturnLargeBlocksWhenFreed();
+            _returningBlocks = std::jthread(ReturnFreedBlocks);
+        }
+    }
 
     if (waits || !engine.Pictures().IsIdle() || ++_framesSinceAhead < FRAMES_BETWEEN_ASKING_AHEAD) return;
     _framesSinceAhead = 0;
@@ -316,7 +325,9 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const int pending = _pending;
     Pictures& pictures = Engine::Get().Pictures();
     const bool wasForAwaited = pictures.IsForAwaitedScreen();
-    pictures.ForAwaitedScreen(true);
+    // Until the start's first whole frame nothing is shown that the screen would keep waiting, and the
+    // start draws no picture twice.
+    pictures.ForAwaitedScreen(_wasWhole);
     paintAll(object, state);
     pictures.ForAwaitedScreen(wasForAwaited);
     if (_pending == pending) return object.PicturesArrived();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/graphics/atlas.h"
@@ -186,4 +187,7 @@ private:
     };
     Held _held;
     bool _showsHeld = false;
+    // Until the first whole frame, the start's pictures keep their freed memory for the next ones.
+    bool _wasWhole = false;
+    std::jthread _returningBlocks;
 };

@@ -68,7 +68,8 @@ public:
     // scale, which takes a quarter of the time, as rough pixels that stand in until its own are there.
     Region Raster(const Picture& picture, float scale, bool grey);
 
-    // Whether the pictures asked for now are for a screen that appears only once all of them are there.
+    // Whether the pictures asked for now are for a screen that appears only once all of them are there,
+    // while what was there before is shown.
     void ForAwaitedScreen(bool isAwaited) { _isForAwaitedScreen = isAwaited; }
     bool IsForAwaitedScreen() const { return _isForAwaitedScreen; }
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }

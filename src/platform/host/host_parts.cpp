@@ -22,7 +22,7 @@ HostParts::HostParts(const HostOptions& options, const TimeSource& time, DeviceO
       _clock(time),
       _uptime(time, _data),
       _random(options.Seed) {
-    ReturnLargeBlocksWhenFreed();
+    KeepLargeBlocksForTheStart();
 }
 
 Platform HostParts::With(Renderer& renderer, AudioDevice& audio) {

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/graphics/painter.h"
@@ -157,6 +158,28 @@ TEST_F(LatePictures, AScreenThatChangesShowsTheOldOneUntilItIsWhole) {
     const Bitmap shown = Engine.Host().Renderer.Capture(Engine.BuildDrawList(), SCREEN);
     EXPECT_TRUE(AreaOf(shown, BLUE).IsEmpty());
     EXPECT_FALSE(AreaOf(shown, RED.Greyed()).IsEmpty());
+}
+
+// The start has nothing on the screen yet that a waiting screen would keep there, so it draws even a large
+// picture of one once, at its own scale, and not first at half of it.
+TEST_F(LatePictures, TheStartDrawsALargePictureOfAWaitingScreenOnce) {
+    // Many layers over all of it, which take long to fill, and a quarter as long at half the scale.
+    std::string layers;
+    for (int layer = 0; layer < 300; ++layer)
+        layers += fmt::format(R"(<rect width="220" height="100" fill="#{:06x}" opacity="0.5"/>)", layer * 4099);
+    Engine.Pictures().Define("layers", R"(<svg width="220" height="100">)" + layers + "</svg>");
+    GameObject& first = Canvas().AddChild();
+    first.AwaitPictures();
+    first.AddChild().Sized(2200, 1000).Add<Image>("layers");
+    ASSERT_TRUE(Atlas::TakesATextureOfItsOwn({1100, 500}));
+
+    std::set<TextureId> shownFrom;
+    for (int frame = 0; frame < 10000 && (shownFrom.empty() || !Engine.Pictures().IsSettled()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<TextureId> drawn = Drawn();
+        shownFrom.insert(drawn.begin(), drawn.end());
+    }
+    EXPECT_EQ(shownFrom.size(), 1);
 }
 
 // What is there but unseen, such as the buttons that slide in with a scene, is drawn ahead even with the

@@ -5,19 +5,17 @@
 
 namespace {
 
-// The budget: one screen's pictures, its popups and the pages it opens next, at least this many texels or
-// so many screens' worth, since a large screen takes more texels for the same pictures. The start shows the
-// room behind the preloader's background, two screens at once, and still draws ahead what greets the
-// player.
-constexpr std::int64_t LEAST_TEXELS = std::int64_t{20} * 1024 * 1024;
-constexpr std::int64_t SCREENS_IN_BUDGET = 4;
-
-// What is on the screen together should share a page, or each change of page costs a draw call. Where the
-// least budget holds a few screens, what one shows fits on a few pages of the larger side. A larger screen
-// has larger pictures and a budget that is just its screens, and there pages of the smaller side give back
-// what a closed screen held in finer steps.
-constexpr int LARGE_PAGE_SIDE = 2048;
+// What is on the screen together should share a page, or each change of page costs a draw call; pages of
+// this side are small enough that giving one up takes little that a screen still wants.
 constexpr int PAGE_SIDE = 1024;
+constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
+
+// The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
+// so many screens' worth of texels, since a large screen takes more texels for the same pictures. The start
+// shows the room behind the preloader's background, two screens at once, and still draws ahead what greets
+// the player.
+constexpr std::int64_t LEAST_PAGES = 20;
+constexpr std::int64_t SCREENS_IN_BUDGET = 4;
 
 // A page that took pixels or was shown in this frame or the one before is kept, even past the budget.
 constexpr std::int64_t FRAMES_KEPT = 2;
@@ -43,6 +41,10 @@ Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
 // Pixels that fit into a page with their border go into one, where a page of the same size can take their
 // place later; only larger ones get a texture of their own, whose sides go in steps of this many.
 constexpr int OWN_STEP = 512;
+
+bool hasOwnTexture(PixelSize size) {
+    return std::max(size.Width, size.Height) > PAGE_SIDE - 2;
+}
 
 // In steps, so that a texture may take the place of another of a near size.
 PixelSize ownTextureSize(PixelSize bordered) {
@@ -72,16 +74,8 @@ Region Atlas::Add(const Bitmap& pixels) {
     return space.Pixels;
 }
 
-bool Atlas::TakesATextureOfItsOwn(PixelSize size) const {
+bool Atlas::TakesATextureOfItsOwn(PixelSize size) {
     return hasOwnTexture(size);
-}
-
-bool Atlas::hasOwnTexture(PixelSize size) const {
-    return std::max(size.Width, size.Height) > _pageSide - 2;
-}
-
-std::int64_t Atlas::pageTexels() const {
-    return std::int64_t{_pageSide} * _pageSide;
 }
 
 Bitmap Atlas::Prepared(Bitmap pixels) {
@@ -115,7 +109,7 @@ Atlas::Space Atlas::Reserve(PixelSize size, bool isAboutToShow) {
     return {shelf.Texture,
             left,
             shelf.Top,
-            {shelf.Texture, uvInside(left, shelf.Top, space, page.Size), page.Life}};
+            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
 }
 
 // The border repeats the pixels' edges. It is added here, a few rows at a time, in a buffer that lasts, so
@@ -180,7 +174,7 @@ void Atlas::Shown(TextureId texture, float share) {
 void Atlas::Settle() {
     if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texelsTaken, 1);
     releaseRetired();
-    if (_texels + pageTexels() > Budget()) drainOne();
+    if (_texels + PAGE_TEXELS > Budget()) drainOne();
 }
 
 // At the budget with every page on the screen, the pages are full of what no frame shows any more beside
@@ -219,7 +213,7 @@ bool Atlas::HasRoomFor(PixelSize size, std::int64_t waitingOfIt) const {
     const std::int64_t waiting = std::max<std::int64_t>(0, _waiting - waitingOfIt);
     if (!hasOwnTexture(size) && hasShelfFor(space))
         return _texelsTaken + waiting + texelsOf(space) + _texelsOfOneFrame <= Budget();
-    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : pageTexels();
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(space)) : PAGE_TEXELS;
     return _texels + waiting + more + _texelsOfOneFrame <= Budget();
 }
 
@@ -268,7 +262,7 @@ void Atlas::trim() {
 
 bool Atlas::ShouldWaitToReserve(PixelSize size) {
     const bool needsPage = hasOwnTexture(size) || !hasShelfFor(bordered(size));
-    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : pageTexels();
+    const std::int64_t more = hasOwnTexture(size) ? texelsOf(ownTextureSize(bordered(size))) : PAGE_TEXELS;
     if (!needsPage || _texels + more <= Budget() || leastLatelyShown() || !_spare.empty()) return false;
     if (_waitedIn == _frame - 1) return false;
     _waitedIn = _frame;
@@ -283,10 +277,7 @@ Region Atlas::White() {
 void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     ++_frame;
     _isStretching = isResizing && !_pages.empty();
-    if (!_isStretching && std::exchange(_screen, screen) != screen) {
-        clear();
-        _pageSide = SCREENS_IN_BUDGET * texelsOf(screen) <= LEAST_TEXELS ? LARGE_PAGE_SIDE : PAGE_SIDE;
-    }
+    if (!_isStretching && std::exchange(_screen, screen) != screen) clear();
     trim();
 }
 
@@ -296,7 +287,7 @@ int Atlas::LifeOf(TextureId texture) const {
 }
 
 std::int64_t Atlas::Budget() const {
-    return std::max(LEAST_TEXELS, SCREENS_IN_BUDGET * texelsOf(_screen));
+    return std::max(LEAST_PAGES * PAGE_TEXELS, SCREENS_IN_BUDGET * texelsOf(_screen));
 }
 
 // Every region has a border of one pixel, so that filtering never reaches its neighbours.
@@ -309,14 +300,14 @@ std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         const Shelf& shelf = _shelves[i];
         const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= _pageSide && takes(shelf.Texture, size)) return i;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE && takes(shelf.Texture, size)) return i;
     }
     return std::nullopt;
 }
 
 std::optional<TextureId> Atlas::pageWithRoomFor(PixelSize size) const {
     for (const TextureId texture : _pages) {
-        if (takes(texture, size) && pageOf(texture).NextShelfTop + shelfHeight(size) <= _pageSide)
+        if (takes(texture, size) && pageOf(texture).NextShelfTop + shelfHeight(size) <= PAGE_SIDE)
             return texture;
     }
     return std::nullopt;
@@ -347,7 +338,7 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     if (const auto snug = snugShelf(size)) return _shelves[*snug];
     const int height = shelfHeight(size);
     const TextureId texture = pageWithRoomFor(size).value_or(0);
-    const TextureId into = texture != 0 ? texture : takePage({_pageSide, _pageSide}, false);
+    const TextureId into = texture != 0 ? texture : takePage({PAGE_SIDE, PAGE_SIDE}, false);
     Page& page = pageOf(into);
     if (texture == 0) page.IsForSmall = isSmall(size);
     const int top = std::exchange(page.NextShelfTop, page.NextShelfTop + height);

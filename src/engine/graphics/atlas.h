@@ -44,7 +44,7 @@ public:
     };
     static Bitmap Prepared(Bitmap pixels);
     static int RowsOf(const Bitmap& prepared);
-    bool TakesATextureOfItsOwn(PixelSize size) const;
+    static bool TakesATextureOfItsOwn(PixelSize size);
     // Pixels `isAboutToShow` keep their page as though a frame had shown it.
     Space Reserve(PixelSize size, bool isAboutToShow = false);
     void Fill(const Space& space, const Bitmap& prepared, int firstRow, int rowCount);
@@ -128,8 +128,6 @@ private:
         int NextShelfTop = 0;
     };
 
-    bool hasOwnTexture(PixelSize size) const;
-    std::int64_t pageTexels() const;
     static PixelSize bordered(PixelSize size);
     static int shelfHeight(PixelSize size);
     std::optional<std::size_t> snugShelf(PixelSize size) const;
@@ -159,7 +157,6 @@ private:
     std::vector<Shelf> _shelves;
     std::optional<Region> _white;
     PixelSize _screen;
-    int _pageSide = 1024;  // of the shelves' pages, for this screen
     bool _isStretching = false;
     int _generation = 1;
     int _lastLife = 0;

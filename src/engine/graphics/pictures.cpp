@@ -146,7 +146,7 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
 
 // Asked for before the picture's own pixels, or before they are hurried, so that it comes first.
 void Pictures::askForRough(const Key& key, PixelSize size) {
-    if (!_isForAwaitedScreen || !_atlas.TakesATextureOfItsOwn(size)) return;
+    if (!_isForAwaitedScreen || !Atlas::TakesATextureOfItsOwn(size)) return;
     const PixelSize half{(size.Width + 1) / 2, (size.Height + 1) / 2};
     const Key rough{key.Source, half.Width, key.Grey};
     if (const auto [standIn, isNew] = _rasters.try_emplace(rough); isNew) {

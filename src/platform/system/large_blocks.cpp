@@ -10,15 +10,15 @@ constexpr int LARGE_BLOCK = 256 * 1024;
 // The allocator's own step for giving back the top of a heap.
 constexpr int TRIMMED_TOP = 128 * 1024;
 
-// Below the texture of a large page, which lives long and would leave a hole in the heaps where it lay
-// once it is freed: that and what is larger come from the system, as they do after the start.
-constexpr int LARGEST_KEPT_BLOCK = 15 * 1024 * 1024;
+// The most the allocator takes: more than any picture of a large screen, so that every one comes from
+// the heaps.
+constexpr int LARGEST_PICTURE_BLOCK = 32 * 1024 * 1024;
 constexpr int NEVER_TRIMMED = 1024 * 1024 * 1024;
 
 }  // namespace
 
 void KeepLargeBlocksForTheStart() {
-    mallopt(M_MMAP_THRESHOLD, LARGEST_KEPT_BLOCK);
+    mallopt(M_MMAP_THRESHOLD, LARGEST_PICTURE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, NEVER_TRIMMED);
 }
 

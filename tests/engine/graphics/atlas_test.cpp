@@ -109,11 +109,11 @@ TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
     Canvas().AddChild().Sized(50, 50).Add<Image>("", RED);
     Engine.BuildDrawList();  // a screen of one page
     // The budget's pages, two of these to each but the last.
-    while (Engine.Atlas().Texels() < Engine.Atlas().Budget()) Engine.Atlas().Add(Bitmap(2000, 1000));
+    while (Engine.Atlas().Texels() < Engine.Atlas().Budget()) Engine.Atlas().Add(Bitmap(1000, 500));
 
     EXPECT_TRUE(Engine.Atlas().HasRoomFor({100, 100}));
-    EXPECT_TRUE(Engine.Atlas().HasRoomFor({2000, 1000}));
-    EXPECT_FALSE(Engine.Atlas().HasRoomFor({2040, 2040}));
+    EXPECT_TRUE(Engine.Atlas().HasRoomFor({1000, 500}));
+    EXPECT_FALSE(Engine.Atlas().HasRoomFor({1020, 1020}));
 }
 
 namespace {

@@ -165,13 +165,13 @@ TEST_F(LatePictures, AScreenThatChangesShowsTheOldOneUntilItIsWhole) {
 TEST_F(LatePictures, TheStartDrawsALargePictureOfAWaitingScreenOnce) {
     // Many layers over all of it, which take long to fill, and a quarter as long at half the scale.
     std::string layers;
-    for (int layer = 0; layer < 80; ++layer)
+    for (int layer = 0; layer < 300; ++layer)
         layers += fmt::format(R"(<rect width="220" height="100" fill="#{:06x}" opacity="0.5"/>)", layer * 4099);
     Engine.Pictures().Define("layers", R"(<svg width="220" height="100">)" + layers + "</svg>");
     GameObject& first = Canvas().AddChild();
     first.AwaitPictures();
-    first.AddChild().Sized(4400, 2000).Add<Image>("layers");
-    ASSERT_TRUE(Engine.Atlas().TakesATextureOfItsOwn({2200, 1000}));
+    first.AddChild().Sized(2200, 1000).Add<Image>("layers");
+    ASSERT_TRUE(Atlas::TakesATextureOfItsOwn({1100, 500}));
 
     std::set<TextureId> shownFrom;
     for (int frame = 0; frame < 10000 && (shownFrom.empty() || !Engine.Pictures().IsSettled()); ++frame) {
@@ -336,7 +336,7 @@ TEST_F(HeldPictures, WorkersWaitWhileTooManyFinishedPicturesWaitForTheFrames) {
 // which takes a quarter of the time, until its own pixels are there.
 TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
     Rasterizer.HoldWiderThan(1500);
-    const ::Picture& large = Workers.Define("large", R"(<svg width="2200" height="1000"></svg>)");
+    const ::Picture& large = Workers.Define("large", R"(<svg width="2000" height="1000"></svg>)");
     Atlas.BeginFrame({1024, 576});
     Workers.ForAwaitedScreen(true);
     const auto shownSoon = [&] {
@@ -352,7 +352,7 @@ TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
     const Region rough = shownSoon();
     ASSERT_FALSE(Pictures::IsPending(rough));
     EXPECT_TRUE(rough.IsRough);
-    EXPECT_NEAR((rough.Uv.Max.X - rough.Uv.Min.X) * 2048, 1100, 1);
+    EXPECT_NEAR((rough.Uv.Max.X - rough.Uv.Min.X) * 1024, 1000, 1);
 
     Rasterizer.LetGo();
     Workers.ForAwaitedScreen(false);

@@ -166,7 +166,8 @@ TEST_F(LatePictures, TheStartDrawsALargePictureOfAWaitingScreenOnce) {
     // Many layers over all of it, which take long to fill, and a quarter as long at half the scale.
     std::string layers;
     for (int layer = 0; layer < 300; ++layer)
-        layers += fmt::format(R"(<rect width="220" height="100" fill="#{:06x}" opacity="0.5"/>)", layer * 4099);
+        layers +=
+            fmt::format(R"(<rect width="220" height="100" fill="#{:06x}" opacity="0.5"/>)", layer * 4099);
     Engine.Pictures().Define("layers", R"(<svg width="220" height="100">)" + layers + "</svg>");
     GameObject& first = Canvas().AddChild();
     first.AwaitPictures();

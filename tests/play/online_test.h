@@ -59,6 +59,12 @@ protected:
         Wait(2);
     }
 
+    // Signed in with no copy in the cloud yet: the game's goes up, and its "Saved!" is closed.
+    void SignInAndUpload() {
+        SignIn();
+        Tap("SyncCompletePopup/Submit");
+    }
+
     void WaitForNextCheck() { Wait(CloudController::CLOUD_CHECK_DELAY); }
 
     std::string CloudPath(const std::string& user = "test-player") const {

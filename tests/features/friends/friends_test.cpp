@@ -7,8 +7,7 @@ namespace {
 class FriendsTest : public OnlineTest {
 protected:
     void OpenInvitations() {
-        SignIn();
-        Tap("SyncCompletePopup/Submit");
+        SignInAndUpload();
         Sandbox().Social.Choice = PlayerChoice::Ask;
         Tap("InviteFriendsButton");
     }

@@ -17,8 +17,7 @@ using CloudSaveTest = OnlineTest;
 
 TEST_F(CloudSaveTest, TheOwnCopyIsKeptUpToDateWithoutAWordAndInAscii) {
     Sandbox().Social.Account.Name = "Zoë 小明";
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Model().SetHardValue(777);
     WaitForNextCheck();
     EXPECT_FALSE(Model().IsPopupDisplayed);
@@ -60,8 +59,7 @@ TEST_F(CloudSaveTest, TwoDevicesMeetAConflictAndEitherSideCanWin) {
 // and what it plays reaches the cloud, until another device writes there.
 TEST_F(CloudSaveTest, ADeviceThatTookTheCloudsCopyKeepsItUntilAnotherDeviceWritesIt) {
     const std::string firstDevice = Options.Host.DataDir;
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Quit();
 
     const TemporaryFolder secondDevice;
@@ -178,8 +176,7 @@ TEST_F(CloudSaveTest, OneAccountsCopyNeverDecidesForTheNext) {
 
     Sandbox().CloudStorage.Server.Delay = 0.25F;
     Sandbox().Social.Account.Id = "second-player";
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     EXPECT_TRUE(FileExists(CloudPath("second-player")));
     EXPECT_FALSE(SeesSoon("LocalOrCloudPopup", 15));
     EXPECT_EQ(Model().CloudGameState->PlayerLevel, 20U);
@@ -187,8 +184,7 @@ TEST_F(CloudSaveTest, OneAccountsCopyNeverDecidesForTheNext) {
 }
 
 TEST_F(CloudSaveTest, AnUploadThatFailsOrIsLoggedOutOfLeavesNoOverlay) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Logged.ExpectError("Uploading the save failed");
     Sandbox().CloudStorage.Server.IsFailing = true;
     Broadcast(GameEvents::SAVE_TO_CLOUD);
@@ -205,8 +201,7 @@ TEST_F(CloudSaveTest, AnUploadThatFailsOrIsLoggedOutOfLeavesNoOverlay) {
 // What a device played after its last check is in the cloud once it is put away or closed, so that the
 // next device takes it over whole, and the device itself goes on without a question.
 TEST_F(CloudSaveTest, PlaySinceTheLastCheckReachesTheCloudAsTheGameIsPutAwayOrClosed) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Model().SetHardValue(701);
     Wait(120);
     Away(30);
@@ -253,8 +248,7 @@ TEST_F(CloudSaveTest, ADeviceRemembersTheCopyThatItTookAcrossAKillOrAQuitOffline
 // The button reads the cloud afresh. Another device's copy, written since this one looked, is asked about as
 // it is now, and no upload replaces it unasked.
 TEST_F(CloudSaveTest, SyncProgressAsksAboutTheCopyThatTheCloudHoldsNow) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     for (const int slots : {5, 7}) {
         const std::string other = Json::Write(SaveWith(slots));
         PutInCloud(other);
@@ -273,8 +267,7 @@ TEST_F(CloudSaveTest, SyncProgressAsksAboutTheCopyThatTheCloudHoldsNow) {
 
 // Put away just after another device wrote, this one's upload is refused and the copy there is asked about.
 TEST_F(CloudSaveTest, AnUploadRefusedForAnotherDevicesCopyAsksAboutThatCopy) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     const std::string other = Json::Write(SaveWith(6));
     PutInCloud(other);
     Away(10);
@@ -329,8 +322,7 @@ TEST_F(CloudSaveTest, ACopyThatTurnsUnreadableIsToldOfAndLeftAloneUntilThePlayer
 
 // A press of sync while an upload is on its way ends with its outcome too.
 TEST_F(CloudSaveTest, SyncPressedWhileAnUploadIsOnItsWayEndsWithItsOutcome) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Sandbox().CloudStorage.Server.Delay = 8;  // past the hourglass
     Model().SetHardValue(555);
     Away(5);
@@ -342,8 +334,7 @@ TEST_F(CloudSaveTest, SyncPressedWhileAnUploadIsOnItsWayEndsWithItsOutcome) {
 // A copy that is gone from the cloud is put back. Only the player who pressed sign-in or sync sees it saved;
 // a check, even the first of a start, says nothing.
 TEST_F(CloudSaveTest, ACopyGoneFromTheCloudIsPutBackWithAWordOnlyForAPress) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     for (const std::string way : {"check", "start", "press"}) {
         SCOPED_TRACE(way);
         Model().SetHardValue(way.size());
@@ -377,8 +368,7 @@ TEST_F(CloudSaveTest, ADeviceThatLostItsSaveIsAskedAboutItsOwnCopy) {
         const TemporaryFolder device;
         Options.Host.DataDir = device.Path();
         StartWith(SaveWith(2));  // the backup too
-        SignIn();
-        Tap("SyncCompletePopup/Submit");
+        SignInAndUpload();
         Model().SetHardValue(745);
         Away(30);
         Wait(1);

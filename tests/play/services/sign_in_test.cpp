@@ -78,8 +78,7 @@ TEST_F(SignInTest, TheSettingsSignInUploadAndLogOut) {
 }
 
 TEST_F(SignInTest, ADeviceThatStartsOfflineJoinsTheCloudOnceTheNetworkIsBack) {
-    SignIn();
-    Tap("SyncCompletePopup/Submit");
+    SignInAndUpload();
     Network(false);
     Quit();
     Logged.ExpectError("SignInWithCredentialAsync encountered an error");

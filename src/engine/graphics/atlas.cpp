@@ -102,6 +102,7 @@ Atlas::Space Atlas::Reserve(PixelSize size, bool isAboutToShow) {
     Page& page = pageOf(shelf.Texture);
     page.LastShown = _frame;
     if (isAboutToShow) page.LastSeen = _frame;
+    page.FilledIn = _frame;
     page.Taken += texelsOf(space);
     _texelsTaken += texelsOf(space);
     const int left = shelf.Used;
@@ -180,6 +181,8 @@ void Atlas::Settle() {
 // At the budget with every page on the screen, the pages are full of what no frame shows any more beside
 // a little that one does. The page that shows least of itself stops taking pixels, and what it shows asks
 // for its pixels anew, into the others, showing the old ones meanwhile; once nothing shows it, it can go.
+// A page that took pixels in the last few seconds stays: they are no stale leftovers but what a screen
+// has just asked for, or drawn ahead for what a scene holds unseen, and would be drawn twice.
 void Atlas::drainOne() {
     constexpr float MOSTLY_UNSEEN = 0.5F;
     if (leastLatelyShown()) return;
@@ -187,7 +190,9 @@ void Atlas::drainOne() {
     for (const TextureId texture : _pages) {
         const Page& page = _byTexture[static_cast<std::size_t>(texture)];
         if (!page.IsCurrent) return;  // one is draining already
-        if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN) continue;
+        if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN ||
+            page.FilledIn > _frame - FRAMES_SEEN_KEPT)
+            continue;
         if (!drained || page.ShareShown < _byTexture[static_cast<std::size_t>(*drained)].ShareShown)
             drained = texture;
     }

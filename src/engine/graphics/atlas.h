@@ -122,6 +122,7 @@ private:
         bool IsForSmall = false;
         std::int64_t LastShown = 0;     // or given pixels
         std::int64_t LastSeen = NEVER;  // by a frame
+        std::int64_t FilledIn = NEVER;  // the frame that last gave it pixels
         std::int64_t ShownIn = 0;       // the frame of `ShareShown`
         float ShareShown = 0;
         std::int64_t Taken = 0;  // of its texels, by regions

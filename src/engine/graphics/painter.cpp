@@ -246,6 +246,7 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     engine.Pictures().Upload(
         std::max(LEAST_UPLOAD_SECONDS, FRAME_WITH_UPLOADS_SECONDS - spent - _paintSeconds));
     const auto painting = std::chrono::steady_clock::now();
+    engine.Pictures().DrawRoughFirst(_wasWhole);
     paintOnce(root, screen);
     noteShown(0, 0);
     _batching.Order(_quads, _quadCount, _batches, _screen);
@@ -325,9 +326,7 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     const int pending = _pending;
     Pictures& pictures = Engine::Get().Pictures();
     const bool wasForAwaited = pictures.IsForAwaitedScreen();
-    // Until the start's first whole frame nothing is shown that the screen would keep waiting, and the
-    // start draws no picture twice.
-    pictures.ForAwaitedScreen(_wasWhole);
+    pictures.ForAwaitedScreen(true);
     paintAll(object, state);
     pictures.ForAwaitedScreen(wasForAwaited);
     if (_pending == pending) return object.PicturesArrived();

@@ -125,6 +125,10 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     } else if (entry->second.Coming) {
         if (!entry->second.Coming->IsUrgent) askForRough(key, size);
         hurry(entry->second.Coming);
+        if (!_isForAwaitedScreen && entry->second.Coming->IsAwaited) {
+            const std::scoped_lock hold(_lock);
+            entry->second.Coming->IsAwaited = false;
+        }
     } else if (!_atlas.IsCurrent(entry->second.Pixels)) {
         // The atlas gave its page to other pixels.
         entry->second = {};
@@ -146,7 +150,7 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
 
 // Asked for before the picture's own pixels, or before they are hurried, so that it comes first.
 void Pictures::askForRough(const Key& key, PixelSize size) {
-    if (!_isForAwaitedScreen || !Atlas::TakesATextureOfItsOwn(size)) return;
+    if (!_isForAwaitedScreen || !_isRoughFirst || !Atlas::TakesATextureOfItsOwn(size)) return;
     const PixelSize half{(size.Width + 1) / 2, (size.Height + 1) / 2};
     const Key rough{key.Source, half.Width, key.Grey};
     if (const auto [standIn, isNew] = _rasters.try_emplace(rough); isNew) {
@@ -162,6 +166,7 @@ void Pictures::hurry(const std::shared_ptr<Request>& ahead) {
     if (ahead->IsUrgent) return;
     const std::scoped_lock hold(_lock);
     ahead->IsUrgent = true;
+    ahead->IsAwaited = _isForAwaitedScreen;
     for (std::deque<std::shared_ptr<Request>>* queue : {&_soon, &_ahead}) {
         if (const auto waiting = std::ranges::find(*queue, ahead); waiting != queue->end()) {
             queue->erase(waiting);
@@ -241,6 +246,7 @@ void Pictures::DrawAside(std::function<GlyphBitmap()> draw, Delivery deliver, bo
 
 std::shared_ptr<Pictures::Request> Pictures::request(Request wanted) {
     auto coming = std::make_shared<Request>(std::move(wanted));
+    coming->IsAwaited = coming->IsUrgent && _isForAwaitedScreen;
     _requests.push_back(coming);
     {
         const std::scoped_lock hold(_lock);
@@ -285,18 +291,23 @@ void Pictures::Upload(double seconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     bool uploaded = false;
     // Those that a frame asked for go first, in the order they were asked for, past any still being drawn:
-    // a large picture must not hold up the small ones behind it. Those asked for ahead take what time is
-    // left, so that a large one never holds up what a frame is waiting for.
-    for (const bool urgent : {true, false}) {
+    // a large picture must not hold up the small ones behind it. What the screen shown lacks goes before
+    // what a screen waiting for its pictures needs. Those asked for ahead take what time is left, so that a
+    // large one never holds up what a frame is waiting for.
+    enum class Pass { Shown, Awaited, Ahead };
+    for (const Pass pass : {Pass::Shown, Pass::Awaited, Pass::Ahead}) {
+        const bool urgent = pass != Pass::Ahead;
         for (auto next = _requests.begin(); next != _requests.end() && (!uploaded || Clock::now() < until);) {
-            if ((*next)->IsUrgent != urgent) {
-                ++next;
-                continue;
-            }
             bool isDone = false;
+            bool isAwaited = false;
             {
                 const std::scoped_lock hold(_lock);
                 isDone = (*next)->IsDone;
+                isAwaited = (*next)->IsAwaited;
+            }
+            if ((*next)->IsUrgent != urgent || (urgent && isAwaited != (pass == Pass::Awaited))) {
+                ++next;
+                continue;
             }
             if (!isDone) {
                 ++next;
@@ -401,8 +412,10 @@ void Pictures::work() {
             std::deque<std::shared_ptr<Request>>& from = !_urgent.empty() ? _urgent
                                                          : mayDrawSoon()  ? _soon
                                                                           : _ahead;
-            next = std::move(from.front());
-            from.pop_front();
+            auto taken = std::ranges::find_if(from, [](const auto& request) { return !request->IsAwaited; });
+            if (taken == from.end()) taken = from.begin();
+            next = std::move(*taken);
+            from.erase(taken);
             if (next->Generation != _currentGeneration) continue;
             isAhead = !next->IsUrgent;
             isSoon = isAhead && !next->MayBeDropped;

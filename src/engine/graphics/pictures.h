@@ -69,9 +69,12 @@ public:
     Region Raster(const Picture& picture, float scale, bool grey);
 
     // Whether the pictures asked for now are for a screen that appears only once all of them are there,
-    // while what was there before is shown.
+    // while what was there before is shown. What the screen shown lacks is drawn before them.
     void ForAwaitedScreen(bool isAwaited) { _isForAwaitedScreen = isAwaited; }
     bool IsForAwaitedScreen() const { return _isForAwaitedScreen; }
+    // Whether such a screen's large pictures come first at half their scale. Not in the start, before
+    // anything is shown that the screen would keep waiting: it draws no picture twice.
+    void DrawRoughFirst(bool isRoughFirst) { _isRoughFirst = isRoughFirst; }
     static bool IsPending(const Region& pixels) { return pixels.Texture == 0; }
 
     // Asks for pixels that no frame needs yet. Those of something switched off, which may never be shown,
@@ -119,6 +122,9 @@ private:
         int Generation;
         bool IsUrgent;
         bool IsOneAtATime;
+        // Only a screen that waits for its pictures before it appears needs them, so what the screen shown
+        // lacks goes first.
+        bool IsAwaited = false;
         bool MayBeDropped = false;   // asked for ahead, for something switched off
         std::optional<Key> Picture;  // unless it is a glyph
         bool IsDone = false;
@@ -157,6 +163,7 @@ private:
     int _generation = 0;
     double _inPlaceSecondsLeft = 0;  // of this frame
     bool _isForAwaitedScreen = false;
+    bool _isRoughFirst = true;
 
     // In the order they were asked for; only the main thread changes the list.
     std::deque<std::shared_ptr<Request>> _requests;

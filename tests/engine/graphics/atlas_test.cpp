@@ -195,24 +195,38 @@ TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
 }
 
 // At the budget, with every page on the screen, the page that shows least of itself takes no more pixels,
-// and what is shown of it asks for its pixels anew while the old ones stand in; then it can go.
+// and what is shown of it asks for its pixels anew while the old ones stand in; then it can go. A page that
+// took pixels a moment ago stays, since they are what a screen has just asked for, or drawn ahead for what
+// it is about to show, and would be drawn twice.
 TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
-    SoftwareRenderer renderer;
-    Atlas atlas(renderer);
-    atlas.BeginFrame({1024, 576});
-    std::vector<Region> pixels;
-    while (atlas.Texels() < atlas.Budget()) pixels.push_back(atlas.Add(Bitmap(1000, 1000)));
-    const Region& little = pixels.front();
-    atlas.BeginFrame({1024, 576});
-    for (const Region& shown : pixels)
-        atlas.Shown(shown.Texture, shown.Texture == little.Texture ? 0.1F : 0.9F);
-    atlas.Settle();
+    constexpr int SECONDS_OF_FRAMES = 4 * 60;
+    for (const bool isFilledLately : {false, true}) {
+        SoftwareRenderer renderer;
+        Atlas atlas(renderer);
+        atlas.BeginFrame({1024, 576});
+        std::vector<Region> pixels;
+        while (atlas.Texels() < atlas.Budget()) pixels.push_back(atlas.Add(Bitmap(1000, 1000)));
+        const Region little = pixels.front();
+        for (int frame = 0; frame < SECONDS_OF_FRAMES; ++frame) {
+            atlas.BeginFrame({1024, 576});
+            for (const Region& shown : pixels) atlas.Shown(shown.Texture, 0.9F);
+        }
+        atlas.BeginFrame({1024, 576});
+        if (isFilledLately) {
+            const Region added = atlas.Add(Bitmap(200, 10));
+            ASSERT_EQ(added.Texture, little.Texture);
+        }
+        for (const Region& shown : pixels)
+            atlas.Shown(shown.Texture, shown.Texture == little.Texture ? 0.1F : 0.9F);
+        atlas.Settle();
 
-    EXPECT_FALSE(atlas.IsCurrent(little));
-    EXPECT_TRUE(atlas.Holds(little));
-    EXPECT_TRUE(atlas.IsCurrent(pixels.back()));
-    const Region anew = atlas.Add(Bitmap(100, 100));
-    EXPECT_NE(anew.Texture, little.Texture);
+        EXPECT_EQ(atlas.IsCurrent(little), isFilledLately);
+        EXPECT_TRUE(atlas.Holds(little));
+        EXPECT_TRUE(atlas.IsCurrent(pixels.back()));
+        if (isFilledLately) continue;
+        const Region anew = atlas.Add(Bitmap(100, 100));
+        EXPECT_NE(anew.Texture, little.Texture);
+    }
 }
 
 // A long play shows many screens in turn, each with pictures of its own: the atlas keeps to its budget,

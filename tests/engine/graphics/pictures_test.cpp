@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -244,6 +245,7 @@ public:
     Bitmap Picture(std::string_view svg, PixelSize size) override {
         std::unique_lock hold(_lock);
         _niceness.push_back(ThreadNiceness());
+        _widths.push_back(size.Width);
         if (svg.find("held") != std::string_view::npos || size.Width > _holdsWiderThan) {
             _isHolding = true;
             _changed.notify_all();
@@ -270,6 +272,11 @@ public:
         const std::scoped_lock hold(_lock);
         return _niceness;
     }
+    // Of the pictures, in the order they were begun.
+    std::vector<int> Widths() {
+        const std::scoped_lock hold(_lock);
+        return _widths;
+    }
 
 private:
     std::mutex _lock;
@@ -278,6 +285,7 @@ private:
     bool _isLetGo = false;
     int _holdsWiderThan = 1 << 30;
     std::vector<int> _niceness;
+    std::vector<int> _widths;
 };
 
 class HeldPictures : public HostTest {
@@ -360,6 +368,34 @@ TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
     Region sharp = rough;
     for (int frame = 0; frame < 3000 && sharp.IsRough; ++frame) sharp = shownSoon();
     EXPECT_FALSE(sharp.IsRough);
+}
+
+// A screen that waits for its pictures shows nothing of them meanwhile, while what the screen shown lacks
+// is a hole in it: that goes first, even when it was asked for last.
+TEST_F(HeldPictures, WhatTheShownScreenLacksIsDrawnBeforeWhatAWaitingScreenNeeds) {
+    const ::Picture& otherHeld =
+        Workers.Define("held2", R"(<svg width="310" height="310"><!-- held --></svg>)");
+    const ::Picture& waitedFor = Workers.Define("waited", R"(<svg width="30" height="30"></svg>)");
+    const ::Picture& alsoWaitedFor = Workers.Define("waited2", R"(<svg width="40" height="40"></svg>)");
+    Atlas.BeginFrame({1024, 576});
+    Workers.Raster(Held, 1, false);
+    Workers.Raster(otherHeld, 1, false);
+    while (Rasterizer.Widths().size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Workers.ForAwaitedScreen(true);
+    Workers.Raster(waitedFor, 1, false);
+    Workers.Raster(alsoWaitedFor, 1, false);
+    Workers.ForAwaitedScreen(false);
+    Workers.Raster(Small, 1, false);
+
+    Rasterizer.LetGo();
+    EXPECT_TRUE(ComesSoon(Small));
+    EXPECT_TRUE(ComesSoon(waitedFor));
+    EXPECT_TRUE(ComesSoon(alsoWaitedFor));
+    const std::vector<int> widths = Rasterizer.Widths();
+    ASSERT_EQ(widths.size(), 5);
+    const int smallest = std::ranges::min(widths);  // the small picture's, at the screen's scale
+    EXPECT_TRUE(widths[2] == smallest || widths[3] == smallest)
+        << widths[2] << " " << widths[3] << " " << widths[4];
 }
 
 TEST_F(HeldPictures, TheWorkersRunBelowTheMainThread) {

@@ -274,8 +274,12 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
 void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff) {
     constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
     if ((depth <= SCENE_DEPTH || !switchedOff) && !object.IsActive()) return;
-    const PaintState state{object.PlaceIn(parent.Place), parent.Density * object.Zoom, 1,
-                           parent.Grey || object.Grey, parent.IsSwitchedOff || !object.IsActive()};
+    const PaintState state{object.PlaceIn(parent.Place),
+                           parent.Density * object.Zoom,
+                           1,
+                           parent.Grey || object.Grey,
+                           parent.IsSwitchedOff || !object.IsActive(),
+                           parent.TurnsGrey || object.TurnsGrey};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
     for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1, switchedOff);
 }

@@ -17,6 +17,7 @@ struct PaintState {
     float Alpha = 1;
     bool Grey = false;
     bool IsSwitchedOff = false;  // asked ahead for, and may never be shown
+    bool TurnsGrey = false;
 };
 
 // Draws a frame's quads in as few batches as it can with the same pixels. A quad goes into the first batch

@@ -53,6 +53,9 @@ public:
     float Rotation = 0;             // degrees, anticlockwise
     float Alpha = 1;                // these two pass down to the children
     bool Grey = false;
+    // It turns grey and back often, as something that rests under every popup does: both looks of its
+    // pictures are drawn ahead and kept.
+    bool TurnsGrey = false;
     bool ClipsChildren = false;
     ::Pose Pose;
 

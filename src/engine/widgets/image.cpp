@@ -94,9 +94,10 @@ const Region& Image::pixels(Painter& painter, float scale, bool grey) {
 }
 
 void Image::AskAhead(const PaintState& state) {
-    if (_picture && !state.Place.Box.IsEmpty())
-        Pictures::Get().RasterAhead(*_picture, pictureScale(state.Place.Box) * state.Density, state.Grey,
-                                    state.IsSwitchedOff);
+    if (!_picture || state.Place.Box.IsEmpty()) return;
+    const float scale = pictureScale(state.Place.Box) * state.Density;
+    Pictures::Get().RasterAhead(*_picture, scale, state.Grey, state.IsSwitchedOff);
+    if (state.TurnsGrey) Pictures::Get().RasterAhead(*_picture, scale, !state.Grey, state.IsSwitchedOff);
 }
 
 // Of the picture's units to the box's. In a rectangle too small for them, the borders of a sliced picture

@@ -39,6 +39,7 @@ void addClockMotion(Animator& animator, const Dial& dial, GameObject& glow) {
 
 GameObject& buildWallClock(GameObject& room) {
     GameObject& clock = AddObject(room, {Board::CLOCK, CLOCK_SIZE, "Clock"});
+    clock.TurnsGrey = true;  // at rest, under every popup
     GameObject& glow = AddImage(clock, {{}, CLOCK_SIZE * 1.9F}, "glow", Palette::COIN).Object();
     auto& view = clock.Add<ClockView>();
     view.TapArea = &clock.Add<Collider>(Collider::Shape::Round);

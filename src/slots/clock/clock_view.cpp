@@ -8,8 +8,7 @@
 #include "engine/scene/camera.h"
 
 void ClockView::OnUpdate(float /*deltaTime*/) {
-    // Until the game opens it rests, as it does under the popup that greets a returning player.
-    const bool isOpen = Model().IsInitialized && mayBeTapped();
+    const bool isOpen = mayBeTapped();
     const char* state =
         isOpen && Model().IsTimeRewindRewardedActive ? IDLE_ANIM_STATE : INACTIVE_ANIMATION_STATE;
     if (!Motion->IsIn(state)) Motion->Play(state);

@@ -115,6 +115,26 @@ TEST_F(LatePictures, WhileTheWorkersAreIdleAHiddenScreensPicturesAreRasterisedAh
     EXPECT_EQ(Drawn().size(), 2);
 }
 
+// Something that rests grey under every popup has its other look ready as it turns, with no frame lacking it.
+TEST_F(LatePictures, BothLooksOfWhatTurnsGreyAreDrawnAhead) {
+    for (const bool turnsGrey : {false, true}) {
+        GameObject& clock = Canvas().AddChild();
+        clock.TurnsGrey = turnsGrey;
+        const std::string name = turnsGrey ? "turning" : "resting";
+        Engine.Pictures().Define(name, FLAG_SVG);
+        clock.AddChild().Sized(400, 400).Add<Image>(name);
+        for (int frame = 0; frame < 120 || !Engine.Pictures().IsSettled(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Drawn();
+        }
+
+        clock.Grey = true;
+        Drawn();
+        EXPECT_EQ(Engine.IsDrawnWhole(), turnsGrey);
+        clock.Destroy();
+    }
+}
+
 TEST_F(LatePictures, APictureAskedForAheadIsReadyWhenAFrameNeedsIt) {
     Engine.BuildDrawList();  // for the atlas to know what a screen takes
     Engine.Pictures().RasterAhead(Engine.Pictures().Find("flag"), 1, false);

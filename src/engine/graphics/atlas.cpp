@@ -5,10 +5,15 @@
 
 namespace {
 
-// What is on the screen together should share a page, or each change of page costs a draw call; pages of
-// this side are small enough that giving one up takes little that a screen still wants.
+// Pages of this side are small enough that giving one up takes little that a screen still wants; as they
+// share one texture, what a screen shows may lie on many of them and still take one draw call.
 constexpr int PAGE_SIDE = 1024;
 constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
+
+// The sheet's grid. A page of shelves takes two tiles each way, a larger picture as many as it covers.
+constexpr int TILE_SIDE = 512;
+constexpr std::int64_t TILE_TEXELS = std::int64_t{TILE_SIDE} * TILE_SIDE;
+constexpr int MOST_SHEET_COLUMNS = 16;
 
 // The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
 // so many screens' worth of texels, since a large screen takes more texels for the same pictures. The start
@@ -38,9 +43,9 @@ Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     return {uv(x + 1, y + 1), uv(x + bordered.Width - 1, y + bordered.Height - 1)};
 }
 
-// Pixels that fit into a page with their border go into one, where a page of the same size can take their
-// place later; only larger ones get a texture of their own, whose sides go in steps of this many.
-constexpr int OWN_STEP = 512;
+// Pixels that fit into a page with their border go into one; only larger ones get a page of their own,
+// whose sides go in steps of this many, so that a texture of a near size may take its place.
+constexpr int OWN_STEP = TILE_SIDE;
 
 bool hasOwnTexture(PixelSize size) {
     return std::max(size.Width, size.Height) > PAGE_SIDE - 2;
@@ -61,7 +66,6 @@ std::int64_t texelsOf(PixelSize size) {
 Atlas::~Atlas() {
     clear();
     releaseRetired();
-    for (const TextureId texture : _spare) _renderer.DestroyTexture(texture);
 }
 
 Region Atlas::Add(const Bitmap& pixels) {
@@ -89,28 +93,32 @@ int Atlas::RowsOf(const Bitmap& prepared) {
 Atlas::Space Atlas::Reserve(PixelSize size, bool isAboutToShow) {
     const PixelSize space = bordered(size);
     if (hasOwnTexture(size)) {
-        const PixelSize texture = ownTextureSize(space);
-        const TextureId own = takePage(texture, true);
+        const int own = takePage(ownTextureSize(space), true);
         Page& page = pageOf(own);
         if (isAboutToShow) page.LastSeen = _frame;
+        page.FilledIn = _frame;
         page.Taken = texelsOf(space);
         _texelsTaken += page.Taken;
-        return {own, 0, 0, {own, uvInside(0, 0, space, page.Size), page.Life}};
+        return {page.Texture,
+                page.X,
+                page.Y,
+                {page.Texture, uvInside(page.X, page.Y, space, page.TextureSize), page.Life, false, own}};
     }
 
     Shelf& shelf = shelfFor(space);
-    Page& page = pageOf(shelf.Texture);
+    Page& page = pageOf(shelf.Page);
     page.LastShown = _frame;
     if (isAboutToShow) page.LastSeen = _frame;
     page.FilledIn = _frame;
     page.Taken += texelsOf(space);
     _texelsTaken += texelsOf(space);
-    const int left = shelf.Used;
+    const int x = page.X + shelf.Used;
+    const int y = page.Y + shelf.Top;
     shelf.Used += space.Width;
-    return {shelf.Texture,
-            left,
-            shelf.Top,
-            {shelf.Texture, uvInside(left, shelf.Top, space, {PAGE_SIDE, PAGE_SIDE}), page.Life}};
+    return {page.Texture,
+            x,
+            y,
+            {page.Texture, uvInside(x, y, space, page.TextureSize), page.Life, false, shelf.Page}};
 }
 
 // The border repeats the pixels' edges. It is added here, a few rows at a time, in a buffer that lasts, so
@@ -138,38 +146,29 @@ void Atlas::Fill(const Space& space, const Bitmap& prepared, int firstRow, int r
     }
 }
 
-const Atlas::Page& Atlas::pageOf(TextureId texture) const {
-    return _byTexture[static_cast<std::size_t>(texture)];
-}
-
-const Atlas::Page* Atlas::findPage(TextureId texture) const {
-    if (texture <= 0 || static_cast<std::size_t>(texture) >= _byTexture.size()) return nullptr;
-    const Page& page = _byTexture[static_cast<std::size_t>(texture)];
-    return page.Life == 0 ? nullptr : &page;
-}
-
-Atlas::Page& Atlas::pageOf(TextureId texture) {
-    const auto index = static_cast<std::size_t>(texture);
-    if (index >= _byTexture.size()) _byTexture.resize(index + 1);
-    return _byTexture[index];
+const Atlas::Page* Atlas::findPage(int page) const {
+    if (page <= 0 || static_cast<std::size_t>(page) >= _byPage.size()) return nullptr;
+    const Page& found = pageOf(page);
+    return found.Life == 0 ? nullptr : &found;
 }
 
 bool Atlas::Holds(const Region& pixels) const {
-    const Page* page = findPage(pixels.Texture);
+    const Page* page = findPage(pixels.Page);
     return page != nullptr && page->Life == pixels.Life;
 }
 
 bool Atlas::IsCurrent(const Region& pixels) const {
-    const Page* page = findPage(pixels.Texture);
+    const Page* page = findPage(pixels.Page);
     return page != nullptr && page->Life == pixels.Life && page->IsCurrent;
 }
 
-void Atlas::Shown(TextureId texture, float share) {
-    if (findPage(texture) == nullptr) return;
-    Page& page = pageOf(texture);
+void Atlas::Shown(int shown, float textureShare) {
+    if (findPage(shown) == nullptr) return;
+    Page& page = pageOf(shown);
     page.LastShown = page.LastSeen = _frame;
     if (std::exchange(page.ShownIn, _frame) != _frame) page.ShareShown = 0;
-    page.ShareShown += share;
+    page.ShareShown += textureShare * static_cast<float>(texelsOf(page.TextureSize)) /
+                       static_cast<float>(texelsOf(page.Size));
 }
 
 void Atlas::Settle() {
@@ -186,27 +185,25 @@ void Atlas::Settle() {
 void Atlas::drainOne() {
     constexpr float MOSTLY_UNSEEN = 0.5F;
     if (leastLatelyShown()) return;
-    std::optional<TextureId> drained;
-    for (const TextureId texture : _pages) {
-        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+    std::optional<int> drained;
+    for (const int number : _pages) {
+        const Page& page = pageOf(number);
         if (!page.IsCurrent) return;  // one is draining already
         if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN ||
             page.FilledIn > _frame - FRAMES_SEEN_KEPT)
             continue;
-        if (!drained || page.ShareShown < _byTexture[static_cast<std::size_t>(*drained)].ShareShown)
-            drained = texture;
+        if (!drained || page.ShareShown < pageOf(*drained).ShareShown) drained = number;
     }
     if (!drained) return;
     pageOf(*drained).IsCurrent = false;
-    std::erase_if(_shelves, [texture = *drained](const Shelf& shelf) { return shelf.Texture == texture; });
-    if (_white && _white->Texture == *drained) _white.reset();
+    std::erase_if(_shelves, [number = *drained](const Shelf& shelf) { return shelf.Page == number; });
+    if (_white && _white->Page == *drained) _white.reset();
 }
 
 void Atlas::releaseRetired() {
-    for (const TextureId texture : _retired) {
-        pageOf(texture) = {};
-        _renderer.DestroyTexture(texture);
-    }
+    for (const int page : _retiredPages) forget(page);
+    _retiredPages.clear();
+    for (const TextureId texture : _retired) _renderer.DestroyTexture(texture);
     _retired.clear();
 }
 
@@ -240,29 +237,31 @@ std::int64_t Atlas::MostTexels() const {
     return Budget() + Budget() / SLACK_SHARE;
 }
 
-// Past the budget, pages go back to the system as soon as no frame keeps them: the spare ones first, then
-// the one shown least lately. One a frame, since freeing a texture takes time.
+// Past the budget, textures go back to the system as soon as no frame keeps them: the spare ones first,
+// then the pages of their own shown least lately, and then, down to the budget, pages of the sheet. One a
+// frame, since freeing a texture takes time.
 void Atlas::trim() {
     if (_texels <= Budget()) return;
     if (!_spare.empty()) {
-        const TextureId texture = _spare.front();
-        _texels -= texelsOf(pageOf(texture).Size);
-        pageOf(texture) = {};
-        _renderer.DestroyTexture(texture);
+        _texels -= texelsOf(_spare.front().Size);
+        _renderer.DestroyTexture(_spare.front().Texture);
         _spare.erase(_spare.begin());
         return;
     }
     // Nor the pages given pixels lately, which may have been drawn ahead for what is about to show.
-    std::optional<TextureId> oldest;
-    for (const TextureId texture : _pages) {
-        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
+    std::optional<int> oldest;
+    for (const int number : _pages) {
+        const Page& page = pageOf(number);
         if (std::max(page.LastShown, page.LastSeen) > _frame - FRAMES_SEEN_KEPT) continue;
-        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
-            oldest = texture;
+        const auto isBefore = [](const Page& one, const Page& other) {
+            return (one.Sheet < 0) != (other.Sheet < 0) ? one.Sheet < 0 : one.LastShown < other.LastShown;
+        };
+        if (!oldest || isBefore(page, pageOf(*oldest))) oldest = number;
     }
     if (!oldest) return;
+    const bool isOwnTexture = pageOf(*oldest).Sheet < 0;
     giveUp(*oldest);
-    trim();  // which frees it
+    if (isOwnTexture) trim();  // which frees it
 }
 
 bool Atlas::ShouldWaitToReserve(PixelSize size) {
@@ -286,8 +285,8 @@ void Atlas::BeginFrame(PixelSize screen, bool isResizing) {
     trim();
 }
 
-int Atlas::LifeOf(TextureId texture) const {
-    const Page* page = findPage(texture);
+int Atlas::LifeOf(int number) const {
+    const Page* page = findPage(number);
     return page == nullptr ? 0 : page->Life;
 }
 
@@ -305,15 +304,14 @@ std::optional<std::size_t> Atlas::snugShelf(PixelSize size) const {
     for (std::size_t i = 0; i < _shelves.size(); ++i) {
         const Shelf& shelf = _shelves[i];
         const bool snug = shelf.Height >= size.Height && shelf.Height <= size.Height * 4 / 3 + 8;
-        if (snug && shelf.Used + size.Width <= PAGE_SIDE && takes(shelf.Texture, size)) return i;
+        if (snug && shelf.Used + size.Width <= PAGE_SIDE && takes(shelf.Page, size)) return i;
     }
     return std::nullopt;
 }
 
-std::optional<TextureId> Atlas::pageWithRoomFor(PixelSize size) const {
-    for (const TextureId texture : _pages) {
-        if (takes(texture, size) && pageOf(texture).NextShelfTop + shelfHeight(size) <= PAGE_SIDE)
-            return texture;
+std::optional<int> Atlas::pageWithRoomFor(PixelSize size) const {
+    for (const int page : _pages) {
+        if (takes(page, size) && pageOf(page).NextShelfTop + shelfHeight(size) <= PAGE_SIDE) return page;
     }
     return std::nullopt;
 }
@@ -321,8 +319,8 @@ std::optional<TextureId> Atlas::pageWithRoomFor(PixelSize size) const {
 // New pixels go with what is on the screen now, so that a page gone out of sight stays so and can go.
 // Glyphs and small pictures come and go all the time, in counters and labels, and keep pages of their own,
 // so that they do not keep the pages of a screen long closed in sight.
-bool Atlas::takes(TextureId texture, PixelSize size) const {
-    const Page& page = pageOf(texture);
+bool Atlas::takes(int number, PixelSize size) const {
+    const Page& page = pageOf(number);
     return !page.IsOwn && page.IsCurrent && page.IsForSmall == isSmall(size) && page.LastShown >= _frame - 1;
 }
 
@@ -342,60 +340,170 @@ bool Atlas::hasShelfFor(PixelSize size) const {
 Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     if (const auto snug = snugShelf(size)) return _shelves[*snug];
     const int height = shelfHeight(size);
-    const TextureId texture = pageWithRoomFor(size).value_or(0);
-    const TextureId into = texture != 0 ? texture : takePage({PAGE_SIDE, PAGE_SIDE}, false);
+    const int there = pageWithRoomFor(size).value_or(0);
+    const int into = there != 0 ? there : takePage({PAGE_SIDE, PAGE_SIDE}, false);
     Page& page = pageOf(into);
-    if (texture == 0) page.IsForSmall = isSmall(size);
+    if (there == 0) page.IsForSmall = isSmall(size);
     const int top = std::exchange(page.NextShelfTop, page.NextShelfTop + height);
     return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
 
-// A spare page of that size if there is one, else a new one while the budget has room, else the page shown
-// least lately, given up; and when every page is on the screen, a new one past the budget.
-TextureId Atlas::takePage(PixelSize size, bool isOwn) {
+// Room in the sheet while the budget has it, else a spare texture of that size, else a page of the sheet
+// given up; and when every page is on the screen, a texture of its own past the budget.
+int Atlas::takePage(PixelSize size, bool isOwn) {
+    if (_sheets.empty()) makeSheets();
+    const std::int64_t more = texelsOf(size);
     for (;;) {
-        if (const auto spare = std::ranges::find_if(
-                _spare, [&](TextureId texture) { return serves(pageOf(texture).Size, size, isOwn); });
-            spare != _spare.end()) {
-            const TextureId texture = *spare;
-            _spare.erase(spare);
-            pageOf(texture) = {.Size = pageOf(texture).Size,
-                               .Life = ++_lastLife,
-                               .IsCurrent = true,
-                               .IsOwn = isOwn,
-                               .LastShown = _frame};
-            _pages.push_back(texture);
-            return texture;
+        const bool isWithinBudget = _texels + _waiting + more <= Budget();
+        if (const auto place = isWithinBudget ? freeTiles(size) : std::nullopt) {
+            Sheet& sheet = _sheets[static_cast<std::size_t>(place->Sheet)];
+            const int number = newPage({.Texture = sheet.Texture,
+                                        .X = place->Column * TILE_SIDE,
+                                        .Y = place->Row * TILE_SIDE,
+                                        .Size = size,
+                                        .TextureSize = {sheet.Columns * TILE_SIDE, sheet.Rows * TILE_SIDE},
+                                        .Sheet = place->Sheet,
+                                        .IsOwn = isOwn});
+            for (int row = 0; row < size.Height / TILE_SIDE; ++row) {
+                for (int column = 0; column < size.Width / TILE_SIDE; ++column)
+                    sheet.Tiles[static_cast<std::size_t>((place->Row + row) * sheet.Columns + place->Column +
+                                                         column)] = number;
+            }
+            _texels += more;
+            return number;
         }
-        if (_texels + _waiting + texelsOf(size) <= Budget()) break;
-        // A texture is freed only when no page of the size wanted can go. What was shown lately goes only
-        // once the pages kept for it take more than the slack past the budget.
-        const bool isPastSlack = _texels + texelsOf(size) > MostTexels();
-        if (const auto same = leastLatelyShown(size, isOwn, false)) {
-            giveUp(*same);
+        if (const auto spare = std::ranges::find_if(
+                _spare, [&](const Spare& texture) { return serves(texture.Size, size, isOwn); });
+            spare != _spare.end()) {
+            const Spare texture = *spare;
+            _spare.erase(spare);
+            return newPage({.Texture = texture.Texture,
+                            .Size = texture.Size,
+                            .TextureSize = texture.Size,
+                            .IsOwn = isOwn});
+        }
+        // The sheet has room for the texels, only not in one piece.
+        if (isWithinBudget) {
+            if (makeRoomInTheSheet(size, false)) continue;
+            break;
+        }
+        // A texture is freed only when no page of the sheet can go. What was shown lately goes only once
+        // the pages kept for it take more than the slack past the budget.
+        const bool isPastSlack = _texels + more > MostTexels();
+        if (makeRoomInTheSheet(size, false)) {
+            continue;
         } else if (!_spare.empty()) {
-            _texels -= texelsOf(pageOf(_spare.front()).Size);
-            pageOf(_spare.front()) = {};
-            _renderer.DestroyTexture(_spare.front());
+            _texels -= texelsOf(_spare.front().Size);
+            _renderer.DestroyTexture(_spare.front().Texture);
             _spare.erase(_spare.begin());
-        } else if (const auto oldest = leastLatelyShown(std::nullopt, false, false)) {
+        } else if (const auto oldest = leastLatelyShown(false)) {
             giveUp(*oldest);
         } else if (!isPastSlack) {
             break;
-        } else if (const auto seen = leastLatelyShown(size, isOwn, true)) {
-            giveUp(*seen);
-        } else if (const auto oldestSeen = leastLatelyShown(std::nullopt, false, true)) {
+        } else if (makeRoomInTheSheet(size, true)) {
+            continue;
+        } else if (const auto oldestSeen = leastLatelyShown(true)) {
             giveUp(*oldestSeen);
         } else {
             break;
         }
     }
     const TextureId texture = _renderer.CreateTexture(size);
-    pageOf(texture) = {
-        .Size = size, .Life = ++_lastLife, .IsCurrent = true, .IsOwn = isOwn, .LastShown = _frame};
-    _texels += texelsOf(size);
-    _pages.push_back(texture);
-    return texture;
+    _texels += more;
+    return newPage({.Texture = texture, .Size = size, .TextureSize = size, .IsOwn = isOwn});
+}
+
+int Atlas::newPage(Page page) {
+    page.Life = ++_lastLife;
+    page.IsCurrent = true;
+    page.LastShown = _frame;
+    int number = 0;
+    if (_freePageNumbers.empty()) {
+        number = static_cast<int>(std::max<std::size_t>(_byPage.size(), 1));
+        _byPage.resize(static_cast<std::size_t>(number) + 1);
+    } else {
+        number = _freePageNumbers.back();
+        _freePageNumbers.pop_back();
+    }
+    pageOf(number) = page;
+    _pages.push_back(number);
+    return number;
+}
+
+// As many tiles as the budget's texels, in as few textures as the graphics card allows.
+void Atlas::makeSheets() {
+    const int largest = std::max(_renderer.LargestTextureSide() / TILE_SIDE, 2);
+    const auto tiles = static_cast<int>((Budget() + TILE_TEXELS - 1) / TILE_TEXELS);
+    const int columns = std::min(largest, MOST_SHEET_COLUMNS);
+    const int rows = (tiles + columns - 1) / columns;
+    for (int first = 0; first < rows; first += largest) {
+        const int rowsHere = std::min(largest, rows - first);
+        _sheets.push_back({_renderer.CreateTexture({columns * TILE_SIDE, rowsHere * TILE_SIDE}), columns,
+                           rowsHere, std::vector<int>(static_cast<std::size_t>(columns * rowsHere), 0)});
+    }
+}
+
+std::optional<Atlas::Place> Atlas::freeTiles(PixelSize size) const {
+    const int columns = size.Width / TILE_SIDE;
+    const int rows = size.Height / TILE_SIDE;
+    for (std::size_t s = 0; s < _sheets.size(); ++s) {
+        const Sheet& sheet = _sheets[s];
+        for (int top = 0; top + rows <= sheet.Rows; ++top) {
+            for (int left = 0; left + columns <= sheet.Columns; ++left) {
+                bool isFree = true;
+                for (int row = top; isFree && row < top + rows; ++row) {
+                    for (int column = left; isFree && column < left + columns; ++column)
+                        isFree = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)] == 0;
+                }
+                if (isFree) return Place{static_cast<int>(s), left, top};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Atlas::mayGo(const Page& page, bool evenIfSeenLately) const {
+    return page.LastShown <= _frame - FRAMES_KEPT &&
+           (evenIfSeenLately || page.LastSeen <= _frame - FRAMES_SEEN_KEPT);
+}
+
+// Gives up the pages where those of the sheet that lie in the way of pixels of that size were shown least
+// lately, if any may go.
+bool Atlas::makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately) {
+    const int columns = size.Width / TILE_SIDE;
+    const int rows = size.Height / TILE_SIDE;
+    std::optional<Place> best;
+    std::int64_t bestShown = 0;
+    for (std::size_t s = 0; s < _sheets.size(); ++s) {
+        const Sheet& sheet = _sheets[s];
+        for (int top = 0; top + rows <= sheet.Rows; ++top) {
+            for (int left = 0; left + columns <= sheet.Columns; ++left) {
+                std::int64_t lastShown = NEVER;
+                bool mayAllGo = true;
+                for (int row = top; mayAllGo && row < top + rows; ++row) {
+                    for (int column = left; mayAllGo && column < left + columns; ++column) {
+                        const int there = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)];
+                        if (there == 0) continue;
+                        mayAllGo = mayGo(pageOf(there), evenIfSeenLately);
+                        lastShown = std::max(lastShown, pageOf(there).LastShown);
+                    }
+                }
+                if (mayAllGo && lastShown != NEVER && (!best || lastShown < bestShown)) {
+                    best = Place{static_cast<int>(s), left, top};
+                    bestShown = lastShown;
+                }
+            }
+        }
+    }
+    if (!best) return false;
+    const Sheet& sheet = _sheets[static_cast<std::size_t>(best->Sheet)];
+    for (int row = best->Row; row < best->Row + rows; ++row) {
+        for (int column = best->Column; column < best->Column + columns; ++column) {
+            const int there = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)];
+            if (there != 0) giveUp(there);
+        }
+    }
+    return true;
 }
 
 // Pages are the same size; pixels of their own may take the place of any a little larger.
@@ -405,38 +513,49 @@ bool Atlas::serves(PixelSize texture, PixelSize wanted, bool isOwn) {
            texelsOf(texture) <= 2 * texelsOf(wanted);
 }
 
-std::optional<TextureId> Atlas::leastLatelyShown(std::optional<PixelSize> size, bool isOwn,
-                                                 bool evenIfSeenLately) const {
-    std::optional<TextureId> oldest;
-    for (const TextureId texture : _pages) {
-        const Page& page = _byTexture[static_cast<std::size_t>(texture)];
-        if (page.LastShown > _frame - FRAMES_KEPT || (size && !serves(page.Size, *size, isOwn))) continue;
-        if (!evenIfSeenLately && page.LastSeen > _frame - FRAMES_SEEN_KEPT) continue;
-        if (!oldest || page.LastShown < _byTexture[static_cast<std::size_t>(*oldest)].LastShown)
-            oldest = texture;
+std::optional<int> Atlas::leastLatelyShown(bool evenIfSeenLately) const {
+    std::optional<int> oldest;
+    for (const int number : _pages) {
+        const Page& page = pageOf(number);
+        if (!mayGo(page, evenIfSeenLately)) continue;
+        if (!oldest || page.LastShown < pageOf(*oldest).LastShown) oldest = number;
     }
     return oldest;
 }
 
-// Its regions are gone, and its texture waits in the spares for pixels of its size.
-void Atlas::giveUp(TextureId texture) {
-    Page& page = pageOf(texture);
+// Its regions are gone. Its tiles of the sheet are free for new pages, or its texture waits in the spares
+// for pixels of its size.
+void Atlas::giveUp(int number) {
+    Page& page = pageOf(number);
     _texelsTaken -= page.Taken;
-    std::erase_if(_shelves, [texture](const Shelf& shelf) { return shelf.Texture == texture; });
-    std::erase(_pages, texture);
-    if (_white && _white->Texture == texture) _white.reset();
-    page = {.Size = page.Size};
-    _spare.push_back(texture);
+    std::erase_if(_shelves, [number](const Shelf& shelf) { return shelf.Page == number; });
+    std::erase(_pages, number);
+    if (_white && _white->Page == number) _white.reset();
+    if (page.Sheet >= 0) {
+        std::ranges::replace(_sheets[static_cast<std::size_t>(page.Sheet)].Tiles, number, 0);
+        _texels -= texelsOf(page.Size);
+    } else {
+        _spare.push_back({page.Texture, page.Size});
+    }
+    forget(number);
+}
+
+void Atlas::forget(int number) {
+    pageOf(number) = {};
+    _freePageNumbers.push_back(number);
 }
 
 void Atlas::clear() {
     releaseRetired();
-    for (const TextureId texture : _pages) pageOf(texture).IsCurrent = false;
-    for (const TextureId texture : _spare) {
-        pageOf(texture) = {};
-        _renderer.DestroyTexture(texture);
+    for (const int number : _pages) {
+        Page& page = pageOf(number);
+        page.IsCurrent = false;
+        if (page.Sheet < 0) _retired.push_back(page.Texture);
     }
-    _retired = std::exchange(_pages, {});
+    for (const Sheet& sheet : _sheets) _retired.push_back(sheet.Texture);
+    for (const Spare& texture : _spare) _renderer.DestroyTexture(texture.Texture);
+    _retiredPages = std::exchange(_pages, {});
+    _sheets.clear();
     _spare.clear();
     _shelves.clear();
     _white.reset();

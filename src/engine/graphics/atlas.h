@@ -7,22 +7,26 @@
 
 #include "platform/graphics/renderer.h"
 
-// Where some pixels lie in a texture. `Uv.Min` is their top left corner. `Life` tells which use of the
-// texture they belong to, since the atlas gives its pages to other pixels once nothing shows them. Rough
-// pixels are of a smaller scale, and stand in until the right ones come.
+// Where some pixels lie in a texture. `Uv.Min` is their top left corner. `Page` and `Life` tell which use
+// of the atlas's room they belong to, since the atlas gives its pages to other pixels once nothing shows
+// them. Rough pixels are of a smaller scale, and stand in until the right ones come.
 struct Region {
     TextureId Texture = 0;
     Rect Uv;
     int Life = 0;
     bool IsRough = false;
+    int Page = 0;
 };
 
-// Packs pictures and glyphs into pages, so that a frame needs few draw calls, within a budget of texels
-// that one screen and the few it opens next need. Once the pages fill, the page that has been shown
-// least lately is given to the new pixels, and whoever keeps a `Region` in it asks for its pixels again:
-// pages are used again rather than freed and made anew, and what is on the screen keeps its own. Only a
-// screen of a new size starts afresh; the textures of the generation before stay until `Settle`, so that
-// what is on the screen can go on showing them until its new pixels are there.
+// Packs pictures and glyphs into pages, within a budget of texels that one screen and the few it opens next
+// need. The pages lie side by side in a sheet, one texture made once for a screen's size and as large as
+// the budget, so that a frame draws from one texture whichever pages its pictures are on, in few draw
+// calls; a picture larger than a page takes a page of its own size there, of whole tiles. Once the budget
+// is taken, the page that has been shown least lately is given to the new pixels, and whoever keeps a
+// `Region` in it asks for its pixels again: what is on the screen keeps its own. Pages past the budget,
+// which only what a frame shows may take, are textures of their own. Only a screen of a new size starts
+// afresh; the textures of the generation before stay until `Settle`, so that what is on the screen can go
+// on showing them until its new pixels are there.
 class Atlas {
 public:
     explicit Atlas(Renderer& renderer) : _renderer(renderer) {}
@@ -54,9 +58,9 @@ public:
     bool Holds(const Region& pixels) const;
     bool IsCurrent(const Region& pixels) const;
 
-    // A frame drew that share of the texture's texels from it (counting each time): its page is among the
+    // A frame drew that share of its texture's texels from the page (counting each time): it is among the
     // last to go.
-    void Shown(TextureId texture, float share);
+    void Shown(int page, float textureShare);
 
     // Everything on the screen has its own pixels: those of the generation before can go, and the first
     // time, what one screen takes is known.
@@ -78,8 +82,8 @@ public:
     std::int64_t WaitingTexels() const { return _waiting; }
     std::int64_t WaitingShare() const;
 
-    // Changes only when the texture's page is given to other pixels, or goes.
-    int LifeOf(TextureId texture) const;
+    // Changes only when the page is given to other pixels, or goes.
+    int LifeOf(int page) const;
 
     // Whether pixels of that size would take a page past the budget now, while after this frame the pages of
     // what the frame before showed and this one no longer does may go. It says so for one frame at a time.
@@ -97,7 +101,8 @@ public:
     // While the window's edge is being dragged, what has pixels stretches them and asks for no new ones.
     bool IsStretching() const { return _isStretching; }
 
-    // All the pages' texels, and what the atlas may hold before it gives pages to other pixels.
+    // All the pages' texels, spare textures too, and what the atlas may hold before it gives pages to other
+    // pixels. The sheet is made as large as the budget, and holds what is within it.
     std::int64_t Texels() const { return _texels; }
     std::int64_t Budget() const;
     // With what the pages that frames showed in the last few seconds may take past it.
@@ -105,20 +110,46 @@ public:
 
 private:
     struct Shelf {
-        TextureId Texture;
+        int Page;
         int Top;
         int Height;
         int Used;
     };
 
+    // Pages side by side in one texture, on a grid of tiles.
+    struct Sheet {
+        TextureId Texture;
+        int Columns;
+        int Rows;
+        std::vector<int> Tiles;  // the page on each, row by row; 0 where there is none
+    };
+
+    // Where in a sheet a page goes.
+    struct Place {
+        int Sheet;
+        int Column;
+        int Row;
+    };
+
+    // A texture given up, for pixels of its size past the budget.
+    struct Spare {
+        TextureId Texture;
+        PixelSize Size;
+    };
+
     static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::min() / 2;
 
-    // What a texture is, by its id. `Life` is 0 for one that is no page.
+    // What a page is, by its number. `Life` is 0 for one that is no page.
     struct Page {
+        TextureId Texture = 0;
+        int X = 0;  // where it lies in its texture
+        int Y = 0;
         PixelSize Size;
+        PixelSize TextureSize;
+        int Sheet = -1;  // or a texture of its own
         int Life = 0;
         bool IsCurrent = false;
-        bool IsOwn = false;
+        bool IsOwn = false;  // for one picture larger than a shelf's page
         bool IsForSmall = false;
         std::int64_t LastShown = 0;     // or given pixels
         std::int64_t LastSeen = NEVER;  // by a frame
@@ -132,29 +163,37 @@ private:
     static PixelSize bordered(PixelSize size);
     static int shelfHeight(PixelSize size);
     std::optional<std::size_t> snugShelf(PixelSize size) const;
-    std::optional<TextureId> pageWithRoomFor(PixelSize size) const;
+    std::optional<int> pageWithRoomFor(PixelSize size) const;
     bool hasShelfFor(PixelSize size) const;
-    bool takes(TextureId texture, PixelSize size) const;
+    bool takes(int page, PixelSize size) const;
     static bool isSmall(PixelSize size);
     void drainOne();
     Shelf& shelfFor(PixelSize size);
-    Page& pageOf(TextureId texture);
-    const Page& pageOf(TextureId texture) const;
-    const Page* findPage(TextureId texture) const;
-    TextureId takePage(PixelSize size, bool isOwn);
+    Page& pageOf(int page) { return _byPage[static_cast<std::size_t>(page)]; }
+    const Page& pageOf(int page) const { return _byPage[static_cast<std::size_t>(page)]; }
+    const Page* findPage(int page) const;
+    int takePage(PixelSize size, bool isOwn);
+    int newPage(Page page);
+    void makeSheets();
+    std::optional<Place> freeTiles(PixelSize size) const;
+    bool makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately);
+    bool mayGo(const Page& page, bool evenIfSeenLately) const;
     static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
-    std::optional<TextureId> leastLatelyShown(std::optional<PixelSize> size = std::nullopt,
-                                              bool isOwn = false, bool evenIfSeenLately = true) const;
+    std::optional<int> leastLatelyShown(bool evenIfSeenLately = true) const;
     void trim();
-    void giveUp(TextureId texture);
+    void giveUp(int page);
+    void forget(int page);
     void releaseRetired();
     void clear();
 
     Renderer& _renderer;
-    std::vector<Page> _byTexture;
-    std::vector<TextureId> _pages;    // of this generation, shelves' and those of large pixels alike
-    std::vector<TextureId> _spare;    // pages given up, for pixels of their size
+    std::vector<Page> _byPage;
+    std::vector<int> _freePageNumbers;
+    std::vector<int> _pages;  // of this generation, shelves' and those of large pixels alike
+    std::vector<Sheet> _sheets;
+    std::vector<Spare> _spare;        // textures given up, for pixels of their size
     std::vector<TextureId> _retired;  // of the generation before
+    std::vector<int> _retiredPages;
     std::vector<Shelf> _shelves;
     std::optional<Region> _white;
     PixelSize _screen;
@@ -163,7 +202,7 @@ private:
     int _lastLife = 0;
     std::int64_t _frame = 0;
     std::int64_t _waitedIn = -1;
-    std::int64_t _texels = 0;       // of the pages, spare ones too
+    std::int64_t _texels = 0;       // of the pages, and the spare textures
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
     std::int64_t _waiting = 0;  // finished, and still to be moved in

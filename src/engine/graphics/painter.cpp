@@ -248,7 +248,8 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
     const auto painting = std::chrono::steady_clock::now();
     engine.Pictures().DrawRoughFirst(_wasWhole);
     paintOnce(root, screen);
-    noteShown(0, 0);
+    noteShown(0);
+    notePagesOfTheFrame();
     _batching.Order(_quads, _quadCount, _batches, _screen);
     holdOrShowHeld(screen);
     _paintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - painting).count();
@@ -309,7 +310,7 @@ void Painter::AddPart(const Region& pixels, const Rect& box, const Transform& to
                       const std::array<Vec2, 4>& shares) {
     if (pixels.Texture == 0) return NotePending();
     _rough += pixels.IsRough ? 1 : 0;
-    Vertex* corner = nextQuad(pixels.Texture).Corners;
+    Vertex* corner = nextQuad(pixels).Corners;
     for (const Vec2 share : shares) {
         *corner++ = {toScreen.Apply(box.Min + box.Size() * share), tint,
                      pixels.Uv.Min + pixels.Uv.Size() * Vec2{share.X, 1 - share.Y}};
@@ -335,7 +336,7 @@ void Painter::paint(const GameObject& object, const PaintState& parent) {
     pictures.ForAwaitedScreen(wasForAwaited);
     if (_pending == pending) return object.PicturesArrived();
     // What has come of it is to be shown soon, and keeps its pages.
-    noteShown(batches == 0 ? 0 : batches - 1, quads);
+    noteShown(quads);
     _awaited += _pending - pending;
     _quadCount = quads;
     _batches.resize(batches);
@@ -363,9 +364,7 @@ void Painter::holdOrShowHeld(PixelSize screen) {
         std::swap(_quads, _held.Quads);
         std::swap(_quadCount, _held.QuadCount);
         std::swap(_batches, _held.Batches);
-        _held.Lives.resize(_held.Batches.size());
-        for (std::size_t b = 0; b < _held.Batches.size(); ++b)
-            _held.Lives[b] = atlas.LifeOf(_held.Batches[b].Texture);
+        std::swap(_framePages, _held.Pages);
         _held.Screen = screen;
         _held.FramesShown = 0;
         _showsHeld = true;
@@ -373,26 +372,36 @@ void Painter::holdOrShowHeld(PixelSize screen) {
     }
     _showsHeld = _held.Screen == screen && !atlas.IsStretching() && _held.FramesShown < MOST_FRAMES_HELD &&
                  !_held.Batches.empty();
-    for (std::size_t b = 0; _showsHeld && b < _held.Batches.size(); ++b)
-        _showsHeld = atlas.LifeOf(_held.Batches[b].Texture) == _held.Lives[b];
+    for (std::size_t p = 0; _showsHeld && p < _held.Pages.size(); ++p)
+        _showsHeld = atlas.LifeOf(_held.Pages[p].Page) == _held.Pages[p].Life;
     if (!_showsHeld) return;
     ++_held.FramesShown;
-    for (const DrawBatch& batch : _held.Batches) atlas.Shown(batch.Texture, 0);
+    for (const PageLife& page : _held.Pages) atlas.Shown(page.Page, 0);
 }
 
 // Tells the atlas which pages the quads from that one on draw from, and how much of each.
-void Painter::noteShown(std::size_t firstBatch, std::size_t firstQuad) {
+void Painter::noteShown(std::size_t firstQuad) {
     Atlas& atlas = Engine::Get().Atlas();
-    for (std::size_t b = firstBatch; b < _batches.size(); ++b) {
-        const DrawBatch& batch = _batches[b];
-        float share = 0;
-        const auto begin = std::max(static_cast<std::size_t>(batch.FirstQuad), firstQuad);
-        const auto end = static_cast<std::size_t>(batch.FirstQuad + batch.QuadCount);
-        for (std::size_t i = begin; i < end; ++i) {
-            const Vec2 across = _quads[i].Corners[2].Uv - _quads[i].Corners[0].Uv;
-            share += std::abs(across.X * across.Y);
+    float share = 0;
+    for (std::size_t i = firstQuad; i < _quadCount; ++i) {
+        const Vec2 across = _quads[i].Corners[2].Uv - _quads[i].Corners[0].Uv;
+        share += std::abs(across.X * across.Y);
+        if (i + 1 == _quadCount || _quadPages[i + 1] != _quadPages[i]) {
+            atlas.Shown(_quadPages[i], share);
+            share = 0;
         }
-        if (begin < end) atlas.Shown(batch.Texture, share);
+    }
+}
+
+void Painter::notePagesOfTheFrame() {
+    const Atlas& atlas = Engine::Get().Atlas();
+    ++_frame;
+    _framePages.clear();
+    for (std::size_t i = 0; i < _quadCount; ++i) {
+        const auto page = static_cast<std::size_t>(_quadPages[i]);
+        if (page >= _pageNoted.size()) _pageNoted.resize(page + 64, 0);
+        if (std::exchange(_pageNoted[page], _frame) != _frame)
+            _framePages.push_back({_quadPages[i], atlas.LifeOf(_quadPages[i])});
     }
 }
 

@@ -133,7 +133,7 @@ public:
         const Vec2 across = toScreen.AxisX * box.Width();
         const Vec2 up = toScreen.AxisY * box.Height();
         const Rect& uv = pixels.Uv;
-        Vertex* corners = nextQuad(pixels.Texture).Corners;
+        Vertex* corners = nextQuad(pixels).Corners;
         corners[0] = {corner + up, tint, uv.Min};
         corners[1] = {corner + up + across, tint, {uv.Max.X, uv.Min.Y}};
         corners[2] = {corner + across, tint, uv.Max};
@@ -152,19 +152,25 @@ private:
     void paint(const GameObject& object, const PaintState& parent);
     void paintAll(const GameObject& object, const PaintState& state);
     void askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff);
-    void noteShown(std::size_t firstBatch, std::size_t firstQuad);
+    void noteShown(std::size_t firstQuad);
+    void notePagesOfTheFrame();
     void holdOrShowHeld(PixelSize screen);
     void setClip(const Rect& clip);
     void openBatch(TextureId texture);
 
-    Quad& nextQuad(TextureId texture) {
-        if (!_batchOpen || _batches.back().Texture != texture) openBatch(texture);
-        if (_quadCount == _quads.size()) _quads.resize(2 * _quadCount + 1024);
+    Quad& nextQuad(const Region& pixels) {
+        if (!_batchOpen || _batches.back().Texture != pixels.Texture) openBatch(pixels.Texture);
+        if (_quadCount == _quads.size()) {
+            _quads.resize(2 * _quadCount + 1024);
+            _quadPages.resize(_quads.size());
+        }
         ++_batches.back().QuadCount;
+        _quadPages[_quadCount] = pixels.Page;
         return _quads[_quadCount++];
     }
 
     std::vector<Quad> _quads;
+    std::vector<int> _quadPages;  // of the atlas, in the order painted
     std::size_t _quadCount = 0;
     std::vector<DrawBatch> _batches;  // in the order painted
     Batching _batching;
@@ -177,12 +183,21 @@ private:
     int _framesSinceAhead = 0;
     double _paintSeconds = 0;  // of the last frame
 
+    // The pages that the frame draws from, each once, with their lives.
+    struct PageLife {
+        int Page;
+        int Life;
+    };
+    std::vector<PageLife> _framePages;
+    std::vector<std::int64_t> _pageNoted;  // the frame, by page
+    std::int64_t _frame = 0;
+
     // The last whole frame, with the lives of the pages it drew from.
     struct Held {
         std::vector<Quad> Quads;
         std::size_t QuadCount = 0;
         std::vector<DrawBatch> Batches;
-        std::vector<int> Lives;
+        std::vector<PageLife> Pages;
         PixelSize Screen;
         int FramesShown = 0;  // in place of frames that lacked pixels
     };

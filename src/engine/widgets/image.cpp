@@ -146,7 +146,8 @@ void Image::paintSliced(Painter& painter, const PaintState& state, Rgba tint) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
             if (cell.IsEmpty()) continue;
-            const Region part{whole.Texture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}};
+            Region part = whole;
+            part.Uv = {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}};
             painter.Add(part, cell, state.Place.ToScreen, tint);
         }
     }

@@ -39,8 +39,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // The new texture's pixels are undefined until they are uploaded.
+    // The new texture's pixels are undefined until they are uploaded. Neither side may be longer than
+    // `LargestTextureSide`.
     virtual TextureId CreateTexture(PixelSize size) = 0;
+    virtual int LargestTextureSide() const { return 16384; }
     void Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
         UploadRows(texture, x, y, pixels, 0, pixels.Height);
     }

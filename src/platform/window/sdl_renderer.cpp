@@ -28,6 +28,14 @@ SdlPointer<SDL_Texture> SdlRenderer::createTexture(PixelSize size, SDL_TextureAc
     return texture;
 }
 
+int SdlRenderer::LargestTextureSide() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return Renderer::LargestTextureSide();
+    // None is said for a renderer with no such limit.
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    return side > 0 ? side : Renderer::LargestTextureSide();
+}
+
 TextureId SdlRenderer::CreateTexture(PixelSize size) {
     _textures.emplace(++_lastId, createTexture(size, SDL_TEXTUREACCESS_STATIC));
     return _lastId;

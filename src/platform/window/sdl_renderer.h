@@ -13,6 +13,7 @@ public:
     explicit SdlRenderer(SDL_Window* window);
 
     TextureId CreateTexture(PixelSize size) override;
+    int LargestTextureSide() const override;
     void UploadRows(TextureId texture, int x, int y, const Bitmap& pixels, int firstRow,
                     int rowCount) override;
     void DestroyTexture(TextureId texture) override;

@@ -23,7 +23,7 @@ TEST_F(Packing, RegionsNeverOverlapAndSpillOntoFurtherPages) {
         }
         regions.push_back(added);
     }
-    EXPECT_NE(regions.front().Texture, regions.back().Texture);
+    EXPECT_NE(regions.front().Page, regions.back().Page);
 }
 
 // A page that nothing has shown lately goes to new pixels, and what it held asks for its own again.
@@ -103,6 +103,21 @@ TEST_F(Packing, PicturesNewToAFrameArePackedInTheOrderTheyAreShown) {
     }
 }
 
+// The pages lie side by side in one texture, so that a screen draws in one call whichever pages its
+// pictures lie on, with its texts over them.
+TEST_F(Packing, AScreenDrawsInOneCallWhateverPagesItsPicturesLieOn) {
+    for (int i = 0; i < 6; ++i) {
+        GameObject& tile = Canvas().AddChild().Sized(150, 150).At(-450 + 180 * static_cast<float>(i), 0);
+        tile.Add<Image>().SetBitmap(Bitmap(900, 900, BLUE.Bytes()));
+        tile.AddChild().Sized(150, 60).Add<Text>(TextStyle{.Color = RED}, fmt::format("{}", i));
+    }
+    const Bitmap shot = Engine.Screenshot();
+    ASSERT_GE(Engine.Atlas().Texels(), 6 * 1024 * 1024) << "a page for each picture";
+    EXPECT_EQ(Engine.BuildDrawList().Batches.size(), 1);
+    EXPECT_FALSE(AreaOf(shot, RED).IsEmpty());
+    EXPECT_FALSE(AreaOf(shot, BLUE).IsEmpty());
+}
+
 // Pictures are asked for ahead while a screen's worth of room stays within the budget, counting the pages'
 // free space as room.
 TEST_F(Packing, PicturesThatFitIntoThePagesThereLeaveRoomForAScreen) {
@@ -147,7 +162,7 @@ TEST(Pages, AreGivenToNewPixelsOnceNothingHasShownThemLately) {
     const PixelSize sizes[] = {{900, 700}, {1500, 900}, {300, 40}};
     for (int frame = 0; frame < 200; ++frame) {
         atlas.BeginFrame({1920, 1080});
-        atlas.Shown(shown.Texture, 0.01F);
+        atlas.Shown(shown.Page, 0.01F);
         const PixelSize size = sizes[frame % 3];
         all.push_back(atlas.Add(Bitmap(size.Width, size.Height)));
         ASSERT_LE(atlas.Texels(), atlas.Budget()) << frame;
@@ -166,7 +181,7 @@ TEST(Pages, OneShownInTheLastFewSecondsKeepsItsPixels) {
     Atlas atlas(renderer);
     atlas.BeginFrame({1920, 1080});
     const Region seen = atlas.Add(Bitmap(900, 900));
-    atlas.Shown(seen.Texture, 0.8F);
+    atlas.Shown(seen.Page, 0.8F);
     const auto framesOfNewPixels = [&atlas](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             atlas.BeginFrame({1920, 1080});
@@ -189,7 +204,7 @@ TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
     while (atlas.Texels() <= 2 * atlas.Budget()) {
         shown.push_back(atlas.Add(Bitmap(1200, 1200)));
         atlas.BeginFrame({1024, 576});
-        for (const Region& pixels : shown) atlas.Shown(pixels.Texture, 0.1F);
+        for (const Region& pixels : shown) atlas.Shown(pixels.Page, 0.1F);
     }
     EXPECT_TRUE(std::ranges::all_of(shown, [&](const Region& pixels) { return atlas.IsCurrent(pixels); }));
 }
@@ -200,6 +215,8 @@ TEST(Pages, AScreenLargerThanTheBudgetKeepsWhatItShows) {
 // it is about to show, and would be drawn twice.
 TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
     constexpr int SECONDS_OF_FRAMES = 4 * 60;
+    // A frame tells how much of their texture it drew from the pages.
+    const auto shareOf = [](const Region& pixels) { return pixels.Uv.Width() * pixels.Uv.Height(); };
     for (const bool isFilledLately : {false, true}) {
         SoftwareRenderer renderer;
         Atlas atlas(renderer);
@@ -209,15 +226,15 @@ TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
         const Region little = pixels.front();
         for (int frame = 0; frame < SECONDS_OF_FRAMES; ++frame) {
             atlas.BeginFrame({1024, 576});
-            for (const Region& shown : pixels) atlas.Shown(shown.Texture, 0.9F);
+            for (const Region& shown : pixels) atlas.Shown(shown.Page, shareOf(shown));
         }
         atlas.BeginFrame({1024, 576});
         if (isFilledLately) {
             const Region added = atlas.Add(Bitmap(200, 10));
-            ASSERT_EQ(added.Texture, little.Texture);
+            ASSERT_EQ(added.Page, little.Page);
         }
         for (const Region& shown : pixels)
-            atlas.Shown(shown.Texture, shown.Texture == little.Texture ? 0.1F : 0.9F);
+            atlas.Shown(shown.Page, (shown.Page == little.Page ? 0.1F : 1) * shareOf(shown));
         atlas.Settle();
 
         EXPECT_EQ(atlas.IsCurrent(little), isFilledLately);
@@ -225,7 +242,7 @@ TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
         EXPECT_TRUE(atlas.IsCurrent(pixels.back()));
         if (isFilledLately) continue;
         const Region anew = atlas.Add(Bitmap(100, 100));
-        EXPECT_NE(anew.Texture, little.Texture);
+        EXPECT_NE(anew.Page, little.Page);
     }
 }
 

@@ -195,13 +195,12 @@ TEST_F(LatePictures, TheStartDrawsALargePictureOfAWaitingScreenOnce) {
     first.AddChild().Sized(2200, 1000).Add<Image>("layers");
     ASSERT_TRUE(Atlas::TakesATextureOfItsOwn({1100, 500}));
 
-    std::set<TextureId> shownFrom;
-    for (int frame = 0; frame < 10000 && (shownFrom.empty() || !Engine.Pictures().IsSettled()); ++frame) {
+    std::set<float> widthsShown;  // of the pixels, as shares of their texture
+    for (int frame = 0; frame < 10000 && (widthsShown.empty() || !Engine.Pictures().IsSettled()); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::vector<TextureId> drawn = Drawn();
-        shownFrom.insert(drawn.begin(), drawn.end());
+        if (const float width = UvWidth(); width > 0) widthsShown.insert(width);
     }
-    EXPECT_EQ(shownFrom.size(), 1);
+    EXPECT_EQ(widthsShown.size(), 1);
 }
 
 // What is there but unseen, such as the buttons that slide in with a scene, is drawn ahead even with the
@@ -381,13 +380,14 @@ TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {
     const Region rough = shownSoon();
     ASSERT_FALSE(Pictures::IsPending(rough));
     EXPECT_TRUE(rough.IsRough);
-    EXPECT_NEAR((rough.Uv.Max.X - rough.Uv.Min.X) * 1024, 1000, 1);
 
     Rasterizer.LetGo();
     Workers.ForAwaitedScreen(false);
     Region sharp = rough;
     for (int frame = 0; frame < 3000 && sharp.IsRough; ++frame) sharp = shownSoon();
     EXPECT_FALSE(sharp.IsRough);
+    ASSERT_EQ(rough.Texture, sharp.Texture) << "the pages' sheet";
+    EXPECT_NEAR(2 * rough.Uv.Width(), sharp.Uv.Width(), sharp.Uv.Width() / 500) << "at half the scale";
 }
 
 // A screen that waits for its pictures shows nothing of them meanwhile, while what the screen shown lacks

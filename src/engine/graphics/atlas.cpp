@@ -384,13 +384,13 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
         }
         // The sheet has room for the texels, only not in one piece.
         if (isWithinBudget) {
-            if (makeRoomInTheSheet(size, false)) continue;
+            if (makeRoomInTheSheet(size, false, true)) continue;
             break;
         }
         // A texture is freed only when no page of the sheet can go. What was shown lately goes only once
         // the pages kept for it take more than the slack past the budget.
         const bool isPastSlack = _texels + more > MostTexels();
-        if (makeRoomInTheSheet(size, false)) {
+        if (makeRoomInTheSheet(size, false, false)) {
             continue;
         } else if (!_spare.empty()) {
             _texels -= texelsOf(_spare.front().Size);
@@ -400,7 +400,7 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
             giveUp(*oldest);
         } else if (!isPastSlack) {
             break;
-        } else if (makeRoomInTheSheet(size, true)) {
+        } else if (makeRoomInTheSheet(size, true, false)) {
             continue;
         } else if (const auto oldestSeen = leastLatelyShown(true)) {
             giveUp(*oldestSeen);
@@ -443,58 +443,74 @@ void Atlas::makeSheets() {
     }
 }
 
-std::optional<Atlas::Place> Atlas::freeTiles(PixelSize size) const {
+// Where in the sheets pages of that size may lie, in the order they are tried, until `visit` has found
+// its place: pages of shelves from the top left, on a grid of their own size so that they leave no gaps
+// between them, larger pictures from the bottom right, so that each kind keeps room in one piece.
+template <typename Visit>
+void Atlas::eachPlace(PixelSize size, Visit visit) const {
     const int columns = size.Width / TILE_SIDE;
     const int rows = size.Height / TILE_SIDE;
+    const bool isShelves = size == PixelSize{PAGE_SIDE, PAGE_SIDE};
+    const int step = isShelves ? PAGE_SIDE / TILE_SIDE : 1;
     for (std::size_t s = 0; s < _sheets.size(); ++s) {
         const Sheet& sheet = _sheets[s];
-        for (int top = 0; top + rows <= sheet.Rows; ++top) {
-            for (int left = 0; left + columns <= sheet.Columns; ++left) {
-                bool isFree = true;
-                for (int row = top; isFree && row < top + rows; ++row) {
-                    for (int column = left; isFree && column < left + columns; ++column)
-                        isFree = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)] == 0;
-                }
-                if (isFree) return Place{static_cast<int>(s), left, top};
+        const int lastTop = sheet.Rows - rows;
+        const int lastLeft = sheet.Columns - columns;
+        for (int t = 0; t <= lastTop; t += step) {
+            for (int l = 0; l <= lastLeft; l += step) {
+                const Place place{static_cast<int>(s), isShelves ? l : lastLeft - l,
+                                  isShelves ? t : lastTop - t};
+                if (visit(place, sheet, columns, rows)) return;
             }
         }
     }
-    return std::nullopt;
 }
 
-bool Atlas::mayGo(const Page& page, bool evenIfSeenLately) const {
+std::optional<Atlas::Place> Atlas::freeTiles(PixelSize size) const {
+    std::optional<Place> found;
+    eachPlace(size, [&found](const Place& place, const Sheet& sheet, int columns, int rows) {
+        for (int row = place.Row; row < place.Row + rows; ++row) {
+            for (int column = place.Column; column < place.Column + columns; ++column) {
+                if (sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)] != 0) return false;
+            }
+        }
+        found = place;
+        return true;
+    });
+    return found;
+}
+
+// Within the budget, only what has been neither shown nor given pixels for a few seconds makes way, since a
+// sheet with room only in pieces is no reason to draw twice what has just been drawn ahead.
+bool Atlas::mayGo(const Page& page, bool evenIfSeenLately, bool isWithinBudget) const {
     return page.LastShown <= _frame - FRAMES_KEPT &&
-           (evenIfSeenLately || page.LastSeen <= _frame - FRAMES_SEEN_KEPT);
+           (evenIfSeenLately || page.LastSeen <= _frame - FRAMES_SEEN_KEPT) &&
+           (!isWithinBudget || std::max(page.LastShown, page.FilledIn) <= _frame - FRAMES_SEEN_KEPT);
 }
 
 // Gives up the pages where those of the sheet that lie in the way of pixels of that size were shown least
 // lately, if any may go.
-bool Atlas::makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately) {
-    const int columns = size.Width / TILE_SIDE;
-    const int rows = size.Height / TILE_SIDE;
+bool Atlas::makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately, bool isWithinBudget) {
     std::optional<Place> best;
     std::int64_t bestShown = 0;
-    for (std::size_t s = 0; s < _sheets.size(); ++s) {
-        const Sheet& sheet = _sheets[s];
-        for (int top = 0; top + rows <= sheet.Rows; ++top) {
-            for (int left = 0; left + columns <= sheet.Columns; ++left) {
-                std::int64_t lastShown = NEVER;
-                bool mayAllGo = true;
-                for (int row = top; mayAllGo && row < top + rows; ++row) {
-                    for (int column = left; mayAllGo && column < left + columns; ++column) {
-                        const int there = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)];
-                        if (there == 0) continue;
-                        mayAllGo = mayGo(pageOf(there), evenIfSeenLately);
-                        lastShown = std::max(lastShown, pageOf(there).LastShown);
-                    }
-                }
-                if (mayAllGo && lastShown != NEVER && (!best || lastShown < bestShown)) {
-                    best = Place{static_cast<int>(s), left, top};
-                    bestShown = lastShown;
-                }
+    eachPlace(size, [&](const Place& place, const Sheet& sheet, int columns, int rows) {
+        std::int64_t lastShown = NEVER;
+        for (int row = place.Row; row < place.Row + rows; ++row) {
+            for (int column = place.Column; column < place.Column + columns; ++column) {
+                const int there = sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)];
+                if (there == 0) continue;
+                if (!mayGo(pageOf(there), evenIfSeenLately, isWithinBudget)) return false;
+                lastShown = std::max(lastShown, pageOf(there).LastShown);
             }
         }
-    }
+        if (lastShown != NEVER && (!best || lastShown < bestShown)) {
+            best = place;
+            bestShown = lastShown;
+        }
+        return false;
+    });
+    const int columns = size.Width / TILE_SIDE;
+    const int rows = size.Height / TILE_SIDE;
     if (!best) return false;
     const Sheet& sheet = _sheets[static_cast<std::size_t>(best->Sheet)];
     for (int row = best->Row; row < best->Row + rows; ++row) {
@@ -517,7 +533,7 @@ std::optional<int> Atlas::leastLatelyShown(bool evenIfSeenLately) const {
     std::optional<int> oldest;
     for (const int number : _pages) {
         const Page& page = pageOf(number);
-        if (!mayGo(page, evenIfSeenLately)) continue;
+        if (!mayGo(page, evenIfSeenLately, false)) continue;
         if (!oldest || page.LastShown < pageOf(*oldest).LastShown) oldest = number;
     }
     return oldest;

@@ -175,9 +175,11 @@ private:
     int takePage(PixelSize size, bool isOwn);
     int newPage(Page page);
     void makeSheets();
+    template <typename Visit>
+    void eachPlace(PixelSize size, Visit visit) const;
     std::optional<Place> freeTiles(PixelSize size) const;
-    bool makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately);
-    bool mayGo(const Page& page, bool evenIfSeenLately) const;
+    bool makeRoomInTheSheet(PixelSize size, bool evenIfSeenLately, bool isWithinBudget);
+    bool mayGo(const Page& page, bool evenIfSeenLately, bool isWithinBudget) const;
     static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
     std::optional<int> leastLatelyShown(bool evenIfSeenLately = true) const;
     void trim();

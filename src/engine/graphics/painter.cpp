@@ -271,16 +271,18 @@ void Painter::Paint(const GameObject& root, PixelSize screen, bool waits, double
 }
 
 // Everything, shown or not, in the order of the tree, but for a scene that is built out of sight: until it
-// is shown, its layout is not yet its own.
+// is shown, its layout is not yet its own. What `AppearsSoon` counts as there, though switched off.
 void Painter::askAhead(const GameObject& object, const PaintState& parent, int depth, bool switchedOff) {
     constexpr int SCENE_DEPTH = 2;  // the root, the world or the canvas, a scene
-    if ((depth <= SCENE_DEPTH || !switchedOff) && !object.IsActive()) return;
+    const bool appearsSoon = parent.AppearsSoon || object.AppearsSoon;
+    if (!object.IsActive() && (depth <= SCENE_DEPTH || (!switchedOff && !appearsSoon))) return;
     const PaintState state{object.PlaceIn(parent.Place),
                            parent.Density * object.Zoom,
                            1,
                            parent.Grey || object.Grey,
-                           parent.IsSwitchedOff || !object.IsActive(),
-                           parent.TurnsGrey || object.TurnsGrey};
+                           (parent.IsSwitchedOff || !object.IsActive()) && !appearsSoon,
+                           parent.TurnsGrey || object.TurnsGrey,
+                           appearsSoon};
     if (Graphic* graphic = object.GetGraphic()) graphic->AskAhead(state);
     for (const auto& child : object.GetChildren()) askAhead(*child, state, depth + 1, switchedOff);
 }

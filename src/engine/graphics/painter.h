@@ -18,6 +18,7 @@ struct PaintState {
     bool Grey = false;
     bool IsSwitchedOff = false;  // asked ahead for, and may never be shown
     bool TurnsGrey = false;
+    bool AppearsSoon = false;
 };
 
 // Draws a frame's quads in as few batches as it can with the same pixels. A quad goes into the first batch

@@ -56,6 +56,9 @@ public:
     // It turns grey and back often, as something that rests under every popup does: both looks of its
     // pictures are drawn ahead and kept.
     bool TurnsGrey = false;
+    // It is switched off only until its scene opens, as a button of the room that shows once the game has
+    // loaded: its pictures are drawn ahead as what a scene holds unseen is, and kept.
+    bool AppearsSoon = false;
     bool ClipsChildren = false;
     ::Pose Pose;
 

@@ -96,6 +96,7 @@ FreeCrystalsButtonView& BuildFreeCrystalsButton(GameObject& board) {
     const auto jar =
         AddPlainButton<PressButton>(board, {Board::FREE_CRYSTALS, {160, 190}, "FreeCrystals"}, {});
     GameObject& root = jar.Control.Object().Hidden();
+    root.AppearsSoon = true;
     AddRays(jar.Face, {{}, {300, 300}}, Palette::CRYSTAL);
     GameObject& picture = AddImage(jar.Face, {{}, {160, 190}}, "crystal_jar").Object();
     Wiggle(picture.Add<Animator>().Add("Beckon"), picture).Lasting(3).Looping();

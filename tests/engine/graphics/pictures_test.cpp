@@ -41,6 +41,36 @@ protected:
         ASSERT_TRUE(Engine.Pictures().IsSettled());
     }
 
+    enum class Hidden { ByItsAlpha, UntilItsSceneOpens, SwitchedOff };
+
+    // Whether a picture hidden so beside a screen that fills the budget is there as soon as it shows.
+    bool WholeOnceItShows(Hidden hidden) {
+        GameObject& screen = Canvas().AddChild();
+        for (int i = 0; i < 24; ++i)
+            screen.AddChild()
+                .Sized(10, 10)
+                .At(-500 + 20 * static_cast<float>(i), 200)
+                .Add<Image>()
+                .SetBitmap(Bitmap(1000, 1000, RED.Bytes()));
+        GameObject& unseen = screen.AddChild();
+        if (hidden == Hidden::ByItsAlpha) unseen.Alpha = 0;
+        if (hidden != Hidden::ByItsAlpha) unseen.SetActive(false);
+        unseen.AppearsSoon = hidden == Hidden::UntilItsSceneOpens;
+        unseen.AddChild().Sized(400, 400).Add<Image>("flag");
+        Drawn();
+        EXPECT_GE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
+        constexpr int FRAMES = 120;
+        for (int frame = 0; frame < FRAMES || !Engine.Pictures().IsSettled(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Drawn();
+        }
+
+        unseen.Alpha = 1;
+        unseen.SetActive(true);
+        Drawn();
+        return Engine.IsDrawnWhole();
+    }
+
     // The width of a quad's pixels as a share of its texture.
     float UvWidth() {
         const DrawList list = Engine.BuildDrawList();
@@ -204,29 +234,18 @@ TEST_F(LatePictures, TheStartDrawsALargePictureOfAWaitingScreenOnce) {
 }
 
 // What is there but unseen, such as the buttons that slide in with a scene, is drawn ahead even with the
-// budget full, and kept, so that it is there when it appears and is never drawn twice.
+// budget full, and kept, so that it is there when it appears and is never drawn twice; so is what is
+// switched off only until its scene opens. What is merely switched off waits for room.
 TEST_F(LatePictures, WhatIsThereButUnseenIsDrawnAheadEvenWithTheBudgetFull) {
-    GameObject& screen = Canvas().AddChild();
-    for (int i = 0; i < 24; ++i)
-        screen.AddChild()
-            .Sized(10, 10)
-            .At(-500 + 20 * i, 200)
-            .Add<Image>()
-            .SetBitmap(Bitmap(1000, 1000, RED.Bytes()));
-    GameObject& unseen = screen.AddChild();
-    unseen.Alpha = 0;
-    unseen.AddChild().Sized(400, 400).Add<Image>("flag");
-    Drawn();
-    ASSERT_GE(Engine.Atlas().Texels(), Engine.Atlas().Budget());
-    constexpr int FRAMES = 120;
-    for (int frame = 0; frame < FRAMES || !Engine.Pictures().IsSettled(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Drawn();
-    }
+    EXPECT_TRUE(WholeOnceItShows(Hidden::ByItsAlpha));
+}
 
-    unseen.Alpha = 1;
-    Drawn();
-    EXPECT_TRUE(Engine.IsDrawnWhole());
+TEST_F(LatePictures, WhatAppearsSoonIsDrawnAheadEvenWithTheBudgetFull) {
+    EXPECT_TRUE(WholeOnceItShows(Hidden::UntilItsSceneOpens));
+}
+
+TEST_F(LatePictures, WhatIsSwitchedOffWaitsForRoom) {
+    EXPECT_FALSE(WholeOnceItShows(Hidden::SwitchedOff));
 }
 
 // Small glyphs are drawn at once, so that a counter that changes never blinks.

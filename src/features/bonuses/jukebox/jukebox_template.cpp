@@ -90,6 +90,7 @@ void addNotes(JukeBoxAnimationsView& view, GameObject& root) {
 
 void BuildJukebox(GameView& view) {
     GameObject& root = AddObject(*view.BGGO, {Board::JUKEBOX, JUKEBOX_SIZE, "Jukebox"}).Hidden();
+    root.AppearsSoon = true;
     root.Add<Button>().OnClick.Add(view, &GameView::OnJukeBoxPressed);
 
     GameObject& body = AddImage(root, {{}, JUKEBOX_SIZE, {}, Anchors::BOTTOM}, "jukebox").Object();

@@ -237,22 +237,17 @@ std::int64_t Atlas::MostTexels() const {
     return Budget() + Budget() / SLACK_SHARE;
 }
 
-// Past the budget, textures go back to the system as soon as no frame keeps them: the spare ones first,
-// then the pages of their own shown least lately, and then, down to the budget, pages of the sheet. One a
-// frame, since freeing a texture takes time.
+// Spare textures go back to the system a frame after they were given up, unless pixels of their size took
+// them, and so do the pages of their own that nothing has shown for a few seconds; past the budget, pages
+// of the sheet are given up too. One a frame, since freeing a texture takes time.
 void Atlas::trim() {
-    if (_texels <= Budget()) return;
-    if (!_spare.empty()) {
-        _texels -= texelsOf(_spare.front().Size);
-        _renderer.DestroyTexture(_spare.front().Texture);
-        _spare.erase(_spare.begin());
-        return;
-    }
+    if (!_spare.empty()) return destroySpare();
     // Nor the pages given pixels lately, which may have been drawn ahead for what is about to show.
     std::optional<int> oldest;
     for (const int number : _pages) {
         const Page& page = pageOf(number);
         if (std::max(page.LastShown, page.LastSeen) > _frame - FRAMES_SEEN_KEPT) continue;
+        if (page.Sheet >= 0 && _texels <= Budget()) continue;
         const auto isBefore = [](const Page& one, const Page& other) {
             return (one.Sheet < 0) != (other.Sheet < 0) ? one.Sheet < 0 : one.LastShown < other.LastShown;
         };
@@ -348,14 +343,13 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
 
-// Room in the sheet while the budget has it, else a spare texture of that size, else a page of the sheet
-// given up; and when every page is on the screen, a texture of its own past the budget.
+// Room in the sheet, else a spare texture of that size, else a page of the sheet given up; and when every
+// page is on the screen, a texture of its own past the budget, within the slack past the sheet.
 int Atlas::takePage(PixelSize size, bool isOwn) {
     if (_sheets.empty()) makeSheets();
     const std::int64_t more = texelsOf(size);
     for (;;) {
-        const bool isWithinBudget = _texels + _waiting + more <= Budget();
-        if (const auto place = isWithinBudget ? freeTiles(size) : std::nullopt) {
+        if (const auto place = freeTiles(size)) {
             Sheet& sheet = _sheets[static_cast<std::size_t>(place->Sheet)];
             const int number = newPage({.Texture = sheet.Texture,
                                         .X = place->Column * TILE_SIDE,
@@ -382,23 +376,21 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
                             .TextureSize = texture.Size,
                             .IsOwn = isOwn});
         }
-        // The sheet has room for the texels, only not in one piece.
-        if (isWithinBudget) {
-            if (makeRoomInTheSheet(size, false, true)) continue;
-            break;
-        }
-        // A texture is freed only when no page of the sheet can go. What was shown lately goes only once
-        // the pages kept for it take more than the slack past the budget.
-        const bool isPastSlack = _texels + more > MostTexels();
-        if (makeRoomInTheSheet(size, false, false)) {
+        const bool hasSlack = _sheetTexels + _ownTexels + more <= MostTexels();
+        // Within the budget the sheet has the room, only not in one piece: what has long been unused makes
+        // way first. A texture is freed only when no page of the sheet can go. What was shown lately goes
+        // only once the pages kept for it take more than the slack past the sheet.
+        const bool isWithinBudget = _texels + _waiting + more <= Budget();
+        if ((isWithinBudget && makeRoomInTheSheet(size, false, true)) ||
+            makeRoomInTheSheet(size, false, false)) {
             continue;
+        } else if (isWithinBudget && hasSlack) {
+            break;
         } else if (!_spare.empty()) {
-            _texels -= texelsOf(_spare.front().Size);
-            _renderer.DestroyTexture(_spare.front().Texture);
-            _spare.erase(_spare.begin());
+            destroySpare();
         } else if (const auto oldest = leastLatelyShown(false)) {
             giveUp(*oldest);
-        } else if (!isPastSlack) {
+        } else if (hasSlack) {
             break;
         } else if (makeRoomInTheSheet(size, true, false)) {
             continue;
@@ -410,7 +402,15 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
     }
     const TextureId texture = _renderer.CreateTexture(size);
     _texels += more;
+    _ownTexels += more;
     return newPage({.Texture = texture, .Size = size, .TextureSize = size, .IsOwn = isOwn});
+}
+
+void Atlas::destroySpare() {
+    _texels -= texelsOf(_spare.front().Size);
+    _ownTexels -= texelsOf(_spare.front().Size);
+    _renderer.DestroyTexture(_spare.front().Texture);
+    _spare.erase(_spare.begin());
 }
 
 int Atlas::newPage(Page page) {
@@ -440,6 +440,7 @@ void Atlas::makeSheets() {
         const int rowsHere = std::min(largest, rows - first);
         _sheets.push_back({_renderer.CreateTexture({columns * TILE_SIDE, rowsHere * TILE_SIDE}), columns,
                            rowsHere, std::vector<int>(static_cast<std::size_t>(columns * rowsHere), 0)});
+        _sheetTexels += TILE_TEXELS * columns * rowsHere;
     }
 }
 
@@ -575,6 +576,6 @@ void Atlas::clear() {
     _spare.clear();
     _shelves.clear();
     _white.reset();
-    _texels = _texelsTaken = _texelsOfOneFrame = 0;
+    _texels = _texelsTaken = _texelsOfOneFrame = _sheetTexels = _ownTexels = 0;
     ++_generation;
 }

@@ -183,6 +183,7 @@ private:
     static bool serves(PixelSize texture, PixelSize wanted, bool isOwn);
     std::optional<int> leastLatelyShown(bool evenIfSeenLately = true) const;
     void trim();
+    void destroySpare();
     void giveUp(int page);
     void forget(int page);
     void releaseRetired();
@@ -205,6 +206,8 @@ private:
     std::int64_t _frame = 0;
     std::int64_t _waitedIn = -1;
     std::int64_t _texels = 0;       // of the pages, and the spare textures
+    std::int64_t _sheetTexels = 0;  // all of the sheets', used or not
+    std::int64_t _ownTexels = 0;    // of the textures past them
     std::int64_t _texelsTaken = 0;  // by the regions in them
     std::int64_t _texelsOfOneFrame = 0;
     std::int64_t _waiting = 0;  // finished, and still to be moved in

@@ -343,29 +343,32 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     return _shelves.emplace_back(Shelf{into, top, height, 0});
 }
 
-// Room in the sheet, else a spare texture of that size, else a page of the sheet given up; and when every
-// page is on the screen, a texture of its own past the budget, within the slack past the sheet.
+// Room in the sheet while the budget has it, counting the pictures that wait to be moved in, else a spare
+// texture of that size, else a page of the sheet given up; and when every page is on the screen, room in the
+// sheet past the budget, or a texture of its own within the slack past the sheet.
 int Atlas::takePage(PixelSize size, bool isOwn) {
     if (_sheets.empty()) makeSheets();
     const std::int64_t more = texelsOf(size);
-    for (;;) {
-        if (const auto place = freeTiles(size)) {
-            Sheet& sheet = _sheets[static_cast<std::size_t>(place->Sheet)];
-            const int number = newPage({.Texture = sheet.Texture,
-                                        .X = place->Column * TILE_SIDE,
-                                        .Y = place->Row * TILE_SIDE,
-                                        .Size = size,
-                                        .TextureSize = {sheet.Columns * TILE_SIDE, sheet.Rows * TILE_SIDE},
-                                        .Sheet = place->Sheet,
-                                        .IsOwn = isOwn});
-            for (int row = 0; row < size.Height / TILE_SIDE; ++row) {
-                for (int column = 0; column < size.Width / TILE_SIDE; ++column)
-                    sheet.Tiles[static_cast<std::size_t>((place->Row + row) * sheet.Columns + place->Column +
-                                                         column)] = number;
-            }
-            _texels += more;
-            return number;
+    const auto inTheSheet = [&](const Place& place) {
+        Sheet& sheet = _sheets[static_cast<std::size_t>(place.Sheet)];
+        const int number = newPage({.Texture = sheet.Texture,
+                                    .X = place.Column * TILE_SIDE,
+                                    .Y = place.Row * TILE_SIDE,
+                                    .Size = size,
+                                    .TextureSize = {sheet.Columns * TILE_SIDE, sheet.Rows * TILE_SIDE},
+                                    .Sheet = place.Sheet,
+                                    .IsOwn = isOwn});
+        for (int row = 0; row < size.Height / TILE_SIDE; ++row) {
+            for (int column = 0; column < size.Width / TILE_SIDE; ++column)
+                sheet.Tiles[static_cast<std::size_t>((place.Row + row) * sheet.Columns + place.Column +
+                                                     column)] = number;
         }
+        _texels += more;
+        return number;
+    };
+    for (;;) {
+        const bool isWithinBudget = _texels + _waiting + more <= Budget();
+        if (const auto place = isWithinBudget ? freeTiles(size) : std::nullopt) return inTheSheet(*place);
         if (const auto spare = std::ranges::find_if(
                 _spare, [&](const Spare& texture) { return serves(texture.Size, size, isOwn); });
             spare != _spare.end()) {
@@ -379,8 +382,7 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
         const bool hasSlack = _sheetTexels + _ownTexels + more <= MostTexels();
         // Within the budget the sheet has the room, only not in one piece: what has long been unused makes
         // way first. A texture is freed only when no page of the sheet can go. What was shown lately goes
-        // only once the pages kept for it take more than the slack past the sheet.
-        const bool isWithinBudget = _texels + _waiting + more <= Budget();
+        // only once the pages kept for it take more than the slack past the budget.
         if ((isWithinBudget && makeRoomInTheSheet(size, false, true)) ||
             makeRoomInTheSheet(size, false, false)) {
             continue;
@@ -390,6 +392,8 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
             destroySpare();
         } else if (const auto oldest = leastLatelyShown(false)) {
             giveUp(*oldest);
+        } else if (const auto place = freeTiles(size)) {
+            return inTheSheet(*place);
         } else if (hasSlack) {
             break;
         } else if (makeRoomInTheSheet(size, true, false)) {

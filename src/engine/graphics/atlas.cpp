@@ -10,10 +10,12 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr std::int64_t PAGE_TEXELS = std::int64_t{PAGE_SIDE} * PAGE_SIDE;
 
-// The sheet's grid. A page of shelves takes two tiles each way, a larger picture as many as it covers.
-constexpr int TILE_SIDE = 512;
+// The sheet's grid. A page of shelves takes four tiles each way, a larger picture as many as it covers:
+// fine enough that a large picture wastes little of the sheet around it.
+constexpr int TILE_SIDE = 256;
 constexpr std::int64_t TILE_TEXELS = std::int64_t{TILE_SIDE} * TILE_SIDE;
-constexpr int MOST_SHEET_COLUMNS = 16;
+constexpr int MOST_SHEET_COLUMNS = 32;
+constexpr int SHELVES_GRID = PAGE_SIDE / TILE_SIDE;
 
 // The budget: one screen's pictures, its popups and the pages it opens next, at least this many pages or
 // so many screens' worth of texels, since a large screen takes more texels for the same pictures. The start
@@ -33,7 +35,7 @@ constexpr std::int64_t FRAMES_SEEN_KEPT = 3 * 60;
 // What pages shown lately may take past the budget, and what the finished pictures waiting to be moved
 // into the atlas may hold, as shares of the budget.
 constexpr std::int64_t SLACK_SHARE = 4;
-constexpr std::int64_t WAITING_SHARE = 4;
+constexpr std::int64_t WAITING_SHARE = 8;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
     const auto uv = [texture](int column, int row) {
@@ -174,30 +176,50 @@ void Atlas::Shown(int shown, float textureShare) {
 void Atlas::Settle() {
     if (_texelsOfOneFrame == 0) _texelsOfOneFrame = std::max<std::int64_t>(_texelsTaken, 1);
     releaseRetired();
-    if (_texels + PAGE_TEXELS > Budget()) drainOne();
+    if (_ownTexels > 0 || _texels + PAGE_TEXELS > Budget()) drain();
 }
 
 // At the budget with every page on the screen, the pages are full of what no frame shows any more beside
-// a little that one does. The page that shows least of itself stops taking pixels, and what it shows asks
-// for its pixels anew, into the others, showing the old ones meanwhile; once nothing shows it, it can go.
-// A page that took pixels in the last few seconds stays: they are no stale leftovers but what a screen
-// has just asked for, or drawn ahead for what a scene holds unseen, and would be drawn twice.
-void Atlas::drainOne() {
+// a little that one does. Pages stop taking pixels, and what they show asks for its pixels anew, into the
+// others, showing the old ones meanwhile; once nothing shows them, they go. First a texture past the sheet,
+// as soon as the sheet has room for it in one piece, since it is memory on top of the sheet; else the
+// pages of the sheet that show least of themselves, as many as what they show would about fill one page.
+// A page that took pixels in the last few seconds stays: they are no stale leftovers but what a screen has
+// just asked for, or drawn ahead for what a scene holds unseen, and would be drawn twice.
+void Atlas::drain() {
     constexpr float MOSTLY_UNSEEN = 0.5F;
-    if (leastLatelyShown()) return;
-    std::optional<int> drained;
-    for (const int number : _pages) {
-        const Page& page = pageOf(number);
-        if (!page.IsCurrent) return;  // one is draining already
-        if (page.IsOwn || page.ShownIn != _frame || page.ShareShown >= MOSTLY_UNSEEN ||
-            page.FilledIn > _frame - FRAMES_SEEN_KEPT)
-            continue;
-        if (!drained || page.ShareShown < pageOf(*drained).ShareShown) drained = number;
+    if (std::ranges::any_of(_pages, [this](int number) { return !pageOf(number).IsCurrent; }))
+        return;  // the pages drained last still show what has not moved yet
+    const auto stopTaking = [this](int number) {
+        pageOf(number).IsCurrent = false;
+        std::erase_if(_shelves, [number](const Shelf& shelf) { return shelf.Page == number; });
+        if (_white && _white->Page == number) _white.reset();
+    };
+    // Looked for only once tiles have been freed, since it takes a while.
+    const auto movesIn = [this](const Page& page) {
+        return page.Sheet < 0 && page.ShownIn == _frame &&
+               _texels - _ownTexels + _waiting + texelsOf(page.Size) <= Budget() && freeTiles(page.Size);
+    };
+    if (std::exchange(_hasFreedTiles, false)) {
+        if (const auto past =
+                std::ranges::find_if(_pages, [&](int number) { return movesIn(pageOf(number)); });
+            past != _pages.end())
+            return stopTaking(*past);
     }
-    if (!drained) return;
-    pageOf(*drained).IsCurrent = false;
-    std::erase_if(_shelves, [number = *drained](const Shelf& shelf) { return shelf.Page == number; });
-    if (_white && _white->Page == *drained) _white.reset();
+    if (leastLatelyShown()) return;
+    for (float shown = 0; shown < 1;) {
+        std::optional<int> least;
+        for (const int number : _pages) {
+            const Page& page = pageOf(number);
+            if (page.IsOwn || page.Sheet < 0 || !page.IsCurrent || page.ShownIn != _frame ||
+                page.ShareShown >= MOSTLY_UNSEEN || page.FilledIn > _frame - FRAMES_SEEN_KEPT)
+                continue;
+            if (!least || page.ShareShown < pageOf(*least).ShareShown) least = number;
+        }
+        if (!least || (shown > 0 && shown + pageOf(*least).ShareShown > 1)) return;
+        shown += std::max(pageOf(*least).ShareShown, 1.F / 64);
+        stopTaking(*least);
+    }
 }
 
 void Atlas::releaseRetired() {
@@ -242,6 +264,19 @@ std::int64_t Atlas::MostTexels() const {
 // of the sheet are given up too. One a frame, since freeing a texture takes time.
 void Atlas::trim() {
     if (!_spare.empty()) return destroySpare();
+    // What a drained page showed has moved.
+    if (const auto drained = std::ranges::find_if(_pages,
+                                                  [this](int number) {
+                                                      const Page& page = pageOf(number);
+                                                      return !page.IsCurrent &&
+                                                             page.LastShown <= _frame - FRAMES_KEPT;
+                                                  });
+        drained != _pages.end()) {
+        const bool isOwnTexture = pageOf(*drained).Sheet < 0;
+        giveUp(*drained);
+        if (isOwnTexture) destroySpare();
+        return;
+    }
     // Nor the pages given pixels lately, which may have been drawn ahead for what is about to show.
     std::optional<int> oldest;
     for (const int number : _pages) {
@@ -367,7 +402,7 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
         return number;
     };
     for (;;) {
-        const bool isWithinBudget = _texels + _waiting + more <= Budget();
+        const bool isWithinBudget = _texels - _ownTexels + _waiting + more <= Budget();
         if (const auto place = isWithinBudget ? freeTiles(size) : std::nullopt) return inTheSheet(*place);
         if (const auto spare = std::ranges::find_if(
                 _spare, [&](const Spare& texture) { return serves(texture.Size, size, isOwn); });
@@ -434,12 +469,23 @@ int Atlas::newPage(Page page) {
     return number;
 }
 
-// As many tiles as the budget's texels, in as few textures as the graphics card allows.
+// As many tiles as the budget's texels, in as few textures as the graphics card allows, each a whole
+// number of pages of shelves wide and high, so that no strip of it is too narrow for one: of such shapes
+// the one that wastes least, the wider of two alike.
 void Atlas::makeSheets() {
-    const int largest = std::max(_renderer.LargestTextureSide() / TILE_SIDE, 2);
+    const int largest =
+        std::max(_renderer.LargestTextureSide() / TILE_SIDE / SHELVES_GRID * SHELVES_GRID, SHELVES_GRID);
     const auto tiles = static_cast<int>((Budget() + TILE_TEXELS - 1) / TILE_TEXELS);
-    const int columns = std::min(largest, MOST_SHEET_COLUMNS);
-    const int rows = (tiles + columns - 1) / columns;
+    const auto onTheGrid = [](int count) { return (count + SHELVES_GRID - 1) / SHELVES_GRID * SHELVES_GRID; };
+    int columns = SHELVES_GRID;
+    int rows = onTheGrid((tiles + SHELVES_GRID - 1) / SHELVES_GRID);
+    for (int wide = SHELVES_GRID; wide <= std::min(largest, MOST_SHEET_COLUMNS); wide += SHELVES_GRID) {
+        const int high = onTheGrid((tiles + wide - 1) / wide);
+        if (wide * high <= columns * rows) {
+            columns = wide;
+            rows = high;
+        }
+    }
     for (int first = 0; first < rows; first += largest) {
         const int rowsHere = std::min(largest, rows - first);
         _sheets.push_back({_renderer.CreateTexture({columns * TILE_SIDE, rowsHere * TILE_SIDE}), columns,
@@ -449,20 +495,19 @@ void Atlas::makeSheets() {
 }
 
 // Where in the sheets pages of that size may lie, in the order they are tried, until `visit` has found
-// its place: pages of shelves from the top left, on a grid of their own size so that they leave no gaps
-// between them, larger pictures from the bottom right, so that each kind keeps room in one piece.
+// its place: pages of shelves from the top left, larger pictures from the bottom right, so that each kind
+// keeps room in one piece.
 template <typename Visit>
 void Atlas::eachPlace(PixelSize size, Visit visit) const {
     const int columns = size.Width / TILE_SIDE;
     const int rows = size.Height / TILE_SIDE;
     const bool isShelves = size == PixelSize{PAGE_SIDE, PAGE_SIDE};
-    const int step = isShelves ? PAGE_SIDE / TILE_SIDE : 1;
     for (std::size_t s = 0; s < _sheets.size(); ++s) {
         const Sheet& sheet = _sheets[s];
         const int lastTop = sheet.Rows - rows;
         const int lastLeft = sheet.Columns - columns;
-        for (int t = 0; t <= lastTop; t += step) {
-            for (int l = 0; l <= lastLeft; l += step) {
+        for (int t = 0; t <= lastTop; ++t) {
+            for (int l = 0; l <= lastLeft; ++l) {
                 const Place place{static_cast<int>(s), isShelves ? l : lastLeft - l,
                                   isShelves ? t : lastTop - t};
                 if (visit(place, sheet, columns, rows)) return;
@@ -471,16 +516,40 @@ void Atlas::eachPlace(PixelSize size, Visit visit) const {
     }
 }
 
+// Pages of shelves lie on a grid of their own size where they can, so that they leave no gaps between
+// them. Else, and for larger pictures, of the free places the one that borders most on taken tiles and the
+// sheet's edges, the first of those in the order of `eachPlace`: the room left stays in as few and as large
+// pieces as it can, and the gaps that large pictures leave take pages of shelves.
 std::optional<Atlas::Place> Atlas::freeTiles(PixelSize size) const {
+    const bool isShelves = size == PixelSize{PAGE_SIDE, PAGE_SIDE};
     std::optional<Place> found;
-    eachPlace(size, [&found](const Place& place, const Sheet& sheet, int columns, int rows) {
+    int mostBordered = -1;
+    eachPlace(size, [&](const Place& place, const Sheet& sheet, int columns, int rows) {
+        const auto isTaken = [&sheet](int column, int row) {
+            return column < 0 || row < 0 || column >= sheet.Columns || row >= sheet.Rows ||
+                   sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)] != 0;
+        };
         for (int row = place.Row; row < place.Row + rows; ++row) {
             for (int column = place.Column; column < place.Column + columns; ++column) {
-                if (sheet.Tiles[static_cast<std::size_t>(row * sheet.Columns + column)] != 0) return false;
+                if (isTaken(column, row)) return false;
             }
         }
-        found = place;
-        return true;
+        if (isShelves && place.Column % SHELVES_GRID == 0 && place.Row % SHELVES_GRID == 0) {
+            found = place;
+            return true;
+        }
+        int bordered = 0;
+        for (int column = place.Column; column < place.Column + columns; ++column)
+            bordered +=
+                (isTaken(column, place.Row - 1) ? 1 : 0) + (isTaken(column, place.Row + rows) ? 1 : 0);
+        for (int row = place.Row; row < place.Row + rows; ++row)
+            bordered +=
+                (isTaken(place.Column - 1, row) ? 1 : 0) + (isTaken(place.Column + columns, row) ? 1 : 0);
+        if (bordered > mostBordered) {
+            found = place;
+            mostBordered = bordered;
+        }
+        return false;
     });
     return found;
 }
@@ -555,6 +624,7 @@ void Atlas::giveUp(int number) {
     if (page.Sheet >= 0) {
         std::ranges::replace(_sheets[static_cast<std::size_t>(page.Sheet)].Tiles, number, 0);
         _texels -= texelsOf(page.Size);
+        _hasFreedTiles = true;
     } else {
         _spare.push_back({page.Texture, page.Size});
     }

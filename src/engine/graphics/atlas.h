@@ -167,7 +167,7 @@ private:
     bool hasShelfFor(PixelSize size) const;
     bool takes(int page, PixelSize size) const;
     static bool isSmall(PixelSize size);
-    void drainOne();
+    void drain();
     Shelf& shelfFor(PixelSize size);
     Page& pageOf(int page) { return _byPage[static_cast<std::size_t>(page)]; }
     const Page& pageOf(int page) const { return _byPage[static_cast<std::size_t>(page)]; }
@@ -201,6 +201,7 @@ private:
     std::optional<Region> _white;
     PixelSize _screen;
     bool _isStretching = false;
+    bool _hasFreedTiles = false;  // since a texture past the sheet was last looked for room there
     int _generation = 1;
     int _lastLife = 0;
     std::int64_t _frame = 0;

@@ -122,27 +122,31 @@ Region Pictures::Raster(const Picture& picture, float scale, bool grey) {
     } else if (isNew) {
         askForRough(key, size);
         requestPicture(key, size, true);
-    } else if (entry->second.Coming) {
+    } else if (entry->second.Coming && !_atlas.Holds(entry->second.Pixels)) {
         if (!entry->second.Coming->IsUrgent) askForRough(key, size);
         hurry(entry->second.Coming);
         if (!_isForAwaitedScreen && entry->second.Coming->IsAwaited) {
             const std::scoped_lock hold(_lock);
             entry->second.Coming->IsAwaited = false;
         }
-    } else if (!_atlas.IsCurrent(entry->second.Pixels)) {
-        // The atlas gave its page to other pixels.
-        entry->second = {};
+    } else if (!entry->second.Coming && !_atlas.IsCurrent(entry->second.Pixels)) {
+        // The atlas gave its page to other pixels, or takes no more into it, to free it once what it shows
+        // has moved. Such pixels are the very ones to show, and they do until the new ones are there:
+        // drawing them anew waits behind what a frame lacks.
+        const bool standsIn = _atlas.Holds(entry->second.Pixels);
+        if (!standsIn) entry->second = {};
         if (_workers.empty()) {
             entry->second.Pixels = _atlas.Add(rasterised(key, size));
         } else {
-            askForRough(key, size);
-            requestPicture(key, size, true);
+            if (!standsIn) askForRough(key, size);
+            requestPicture(key, size, !standsIn);
         }
     }
     const Entry& found = _rasters.at(key);
-    if (!IsPending(found.Pixels) || !found.Rough) return found.Pixels;
+    const Region pixels = found.Coming && !_atlas.Holds(found.Pixels) ? Region{} : found.Pixels;
+    if (!IsPending(pixels) || !found.Rough) return pixels;
     const auto rough = _rasters.find(*found.Rough);
-    if (rough == _rasters.end() || !_atlas.IsCurrent(rough->second.Pixels)) return found.Pixels;
+    if (rough == _rasters.end() || !_atlas.IsCurrent(rough->second.Pixels)) return pixels;
     Region standIn = rough->second.Pixels;
     standIn.IsRough = true;
     return standIn;

@@ -246,6 +246,70 @@ TEST(Pages, OneThatShowsLittleOfItselfIsEmptiedAtTheBudget) {
     }
 }
 
+// The sheet is a whole number of pages of shelves each way, so that the budget's worth of them lies in
+// it, in one texture, whatever the screen.
+TEST(Pages, TheBudgetsPagesOfShelvesAllLieInTheSheet) {
+    for (const PixelSize screen : {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{3840, 2160}}) {
+        SoftwareRenderer renderer;
+        Atlas atlas(renderer);
+        atlas.BeginFrame(screen);
+        std::vector<Region> pages;
+        while (atlas.Texels() + 1024 * 1024 <= atlas.Budget()) pages.push_back(atlas.Add(Bitmap(1000, 1000)));
+        EXPECT_TRUE(std::ranges::all_of(pages, [&](const Region& page) {
+            return page.Texture == pages.front().Texture;
+        })) << screen.Width;
+    }
+}
+
+// What a room at 3840x2160 shows at once: three backgrounds, a panel, a card and a few pages of shelves.
+// Each large picture takes the place that leaves the room around it in the largest pieces, so that all
+// of them lie in the sheet.
+TEST(Pages, TheLargePicturesOfAScreenFitInTheSheetBesideItsShelves) {
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({3840, 2160});
+    std::vector<Region> shown;
+    for (const PixelSize size :
+         {PixelSize{1000, 1000}, PixelSize{1000, 1000}, PixelSize{1000, 1000}, PixelSize{1000, 1000},
+          PixelSize{1519, 1519}, PixelSize{2719, 1610}, PixelSize{2329, 1009}, PixelSize{1000, 1000},
+          PixelSize{2924, 1064}, PixelSize{2719, 1802}, PixelSize{1000, 1000}, PixelSize{1647, 1098}})
+        shown.push_back(atlas.Add(Bitmap(size.Width, size.Height)));
+    EXPECT_TRUE(std::ranges::all_of(
+        shown, [&](const Region& pixels) { return pixels.Texture == shown.front().Texture; }));
+}
+
+// A picture that found no room in the sheet takes a texture of its own, on top of the sheet; once pages
+// of the sheet have gone and left room for it in one piece, it takes no more pixels, so that it is drawn
+// anew into the sheet, and once nothing shows it, it goes.
+TEST(Pages, ATexturePastTheSheetMovesIntoItOnceItHasRoom) {
+    const auto shareOf = [](const Region& pixels) { return pixels.Uv.Width() * pixels.Uv.Height(); };
+    SoftwareRenderer renderer;
+    Atlas atlas(renderer);
+    atlas.BeginFrame({1024, 576});
+    std::vector<Region> pages;
+    while (atlas.Texels() < atlas.Budget()) pages.push_back(atlas.Add(Bitmap(1000, 1000)));
+    const Region large = atlas.Add(Bitmap(1500, 1000));
+    ASSERT_NE(large.Texture, pages.front().Texture);
+
+    // Two pages side by side go unseen, and past the budget they go.
+    const std::vector<std::size_t> unseen{0, 1};
+    for (int frame = 0; frame < 4 * 60 && atlas.IsCurrent(large); ++frame) {
+        atlas.BeginFrame({1024, 576});
+        atlas.Shown(large.Page, shareOf(large));
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (std::ranges::find(unseen, i) == unseen.end()) atlas.Shown(pages[i].Page, shareOf(pages[i]));
+        }
+        atlas.Settle();
+    }
+    EXPECT_FALSE(atlas.Holds(pages.front()));
+    EXPECT_FALSE(atlas.IsCurrent(large));
+    EXPECT_TRUE(atlas.Holds(large));
+
+    for (int frame = 0; frame < 3; ++frame) atlas.BeginFrame({1024, 576});
+    EXPECT_FALSE(atlas.Holds(large));
+    EXPECT_LE(atlas.Texels(), atlas.Budget());
+}
+
 // A long play shows many screens in turn, each with pictures of its own: the atlas keeps to its budget,
 // never starts afresh, and a screen shown again finds its pixels anew.
 TEST_F(Packing, ManyScreensInTurnKeepToTheBudget) {

@@ -379,6 +379,50 @@ TEST_F(HeldPictures, WorkersWaitWhileTooManyFinishedPicturesWaitForTheFrames) {
     for (const ::Picture* picture : large) EXPECT_TRUE(ComesSoon(*picture));
 }
 
+// A page that shows little of itself takes no more pixels at the budget. A picture on it goes on showing
+// its own pixels, whole, while it is drawn anew into another page, and no frame waits for it.
+TEST_F(HeldPictures, APictureOnAPageThatIsEmptiedShowsItsOwnPixelsUntilItHasMoved) {
+    const auto shareOf = [](const Region& pixels) { return pixels.Uv.Width() * pixels.Uv.Height(); };
+    const ::Picture& flag = Workers.Define("flag", R"(<svg width="300" height="300"></svg>)");
+    Atlas.BeginFrame({1024, 576});
+    ASSERT_TRUE(ComesSoon(flag));
+    const Region before = Workers.Raster(flag, 1, false);
+    std::vector<Region> pages;
+    while (Atlas.Texels() < Atlas.Budget()) pages.push_back(Atlas.Add(Bitmap(1000, 1000)));
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Atlas.BeginFrame({1024, 576});
+        Atlas.Shown(before.Page, shareOf(before));
+        for (const Region& page : pages) Atlas.Shown(page.Page, shareOf(page));
+    }
+    Atlas.Settle();
+    ASSERT_FALSE(Atlas.IsCurrent(before));
+
+    // The frames go on showing it from there.
+    const auto frame = [&](const Region& shown) {
+        Atlas.BeginFrame({1024, 576});
+        Atlas.Shown(shown.Page, shareOf(shown));
+        for (const Region& page : pages) Atlas.Shown(page.Page, shareOf(page));
+        Workers.Upload(0.001);
+    };
+    Rasterizer.HoldWiderThan(0);
+    for (int held = 0; held < 30; ++held) {
+        frame(before);
+        const Region shown = Workers.Raster(flag, 1, false);
+        ASSERT_EQ(shown.Page, before.Page);
+        ASSERT_EQ(shown.Life, before.Life);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Rasterizer.LetGo();
+    Region moved = before;
+    for (int later = 0; later < 3000 && moved.Page == before.Page; ++later) {
+        frame(moved);
+        moved = Workers.Raster(flag, 1, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(moved.Page, before.Page);
+    EXPECT_TRUE(Atlas.IsCurrent(moved));
+}
+
 // A picture larger than a page that a screen waiting for its pictures needs stands in at half its scale,
 // which takes a quarter of the time, until its own pixels are there.
 TEST_F(HeldPictures, ALargePictureThatAWaitingScreenNeedsComesRoughFirst) {

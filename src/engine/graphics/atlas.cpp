@@ -32,9 +32,11 @@ constexpr std::int64_t FRAMES_KEPT = 2;
 // Past `MostTexels`, only the frames of `FRAMES_KEPT` keep a page.
 constexpr std::int64_t FRAMES_SEEN_KEPT = 3 * 60;
 
-// What pages shown lately may take past the budget, and what the finished pictures waiting to be moved
-// into the atlas may hold, as shares of the budget.
+// What pages shown lately may take past the budget, what is drawn ahead for a scene about to show among
+// them; of that, what textures of their own past the sheet may take when their pages could make way; and
+// what the finished pictures waiting to be moved into the atlas may hold: as shares of the budget.
 constexpr std::int64_t SLACK_SHARE = 4;
+constexpr std::int64_t PAST_THE_SHEET_SHARE = 8;
 constexpr std::int64_t WAITING_SHARE = 8;
 
 Rect uvInside(int x, int y, PixelSize bordered, PixelSize texture) {
@@ -414,7 +416,7 @@ int Atlas::takePage(PixelSize size, bool isOwn) {
                             .TextureSize = texture.Size,
                             .IsOwn = isOwn});
         }
-        const bool hasSlack = _sheetTexels + _ownTexels + more <= MostTexels();
+        const bool hasSlack = _sheetTexels + _ownTexels + more <= Budget() + Budget() / PAST_THE_SHEET_SHARE;
         // Within the budget the sheet has the room, only not in one piece: what has long been unused makes
         // way first. A texture is freed only when no page of the sheet can go. What was shown lately goes
         // only once the pages kept for it take more than the slack past the budget.

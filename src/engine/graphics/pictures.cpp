@@ -10,7 +10,6 @@
 #include "platform/files/resources.h"
 #include "platform/graphics/rasterizer.h"
 #include "platform/system/log.h"
-#include "platform/system/thread_priority.h"
 
 namespace {
 
@@ -63,12 +62,11 @@ Pictures& Pictures::Get() {
 
 Pictures::Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& atlas, int workers)
     : _resources(resources), _rasterizer(rasterizer), _atlas(atlas) {
-    for (int i = 0; i < workers; ++i) {
-        _workers.emplace_back([this] {
-            RunBelowTheMainThread();
-            work();
-        });
-    }
+    // The workers keep the main thread's priority, unlike the game's other helpers: a frame waits for what
+    // they draw, and on a busy machine a lowered thread gets a tenth of a core, and stalls the frames
+    // whenever the system takes the core from it in the middle of handing pixels over. They are one fewer
+    // than the cores, so on their own they never take the main thread's.
+    for (int i = 0; i < workers; ++i) _workers.emplace_back([this] { work(); });
 }
 
 Pictures::~Pictures() {

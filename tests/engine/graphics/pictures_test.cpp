@@ -481,9 +481,11 @@ TEST_F(HeldPictures, WhatTheShownScreenLacksIsDrawnBeforeWhatAWaitingScreenNeeds
         << widths[2] << " " << widths[3] << " " << widths[4];
 }
 
-TEST_F(HeldPictures, TheWorkersRunBelowTheMainThread) {
+// A frame waits for what they draw; lowered, on a busy machine they would draw at a tenth of a core.
+TEST_F(HeldPictures, TheWorkersKeepTheMainThreadsPriority) {
     ASSERT_TRUE(ComesSoon(Small));
-    for (const int niceness : Rasterizer.Niceness()) EXPECT_GT(niceness, ThreadNiceness());
+    ASSERT_FALSE(Rasterizer.Niceness().empty());
+    for (const int niceness : Rasterizer.Niceness()) EXPECT_EQ(niceness, ThreadNiceness());
 }
 
 }  // namespace

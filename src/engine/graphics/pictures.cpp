@@ -10,6 +10,7 @@
 #include "platform/files/resources.h"
 #include "platform/graphics/rasterizer.h"
 #include "platform/system/log.h"
+#include "platform/system/thread_priority.h"
 
 namespace {
 
@@ -64,9 +65,15 @@ Pictures::Pictures(const Resources& resources, Rasterizer& rasterizer, Atlas& at
     : _resources(resources), _rasterizer(rasterizer), _atlas(atlas) {
     // The workers keep the main thread's priority, unlike the game's other helpers: a frame waits for what
     // they draw, and on a busy machine a lowered thread gets a tenth of a core, and stalls the frames
-    // whenever the system takes the core from it in the middle of handing pixels over. They are one fewer
-    // than the cores, so on their own they never take the main thread's.
-    for (int i = 0; i < workers; ++i) _workers.emplace_back([this] { work(); });
+    // whenever the system takes the core from it in the middle of handing pixels over. Only where they are
+    // as many as the cores do they run below the main thread, so as never to take its core.
+    const bool isCoreSpare = workers < static_cast<int>(std::thread::hardware_concurrency());
+    for (int i = 0; i < workers; ++i) {
+        _workers.emplace_back([this, isCoreSpare] {
+            if (!isCoreSpare) RunBelowTheMainThread();
+            work();
+        });
+    }
 }
 
 Pictures::~Pictures() {

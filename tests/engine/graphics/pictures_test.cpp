@@ -481,11 +481,13 @@ TEST_F(HeldPictures, WhatTheShownScreenLacksIsDrawnBeforeWhatAWaitingScreenNeeds
         << widths[2] << " " << widths[3] << " " << widths[4];
 }
 
-// A frame waits for what they draw; lowered, on a busy machine they would draw at a tenth of a core.
+// A frame waits for what they draw; lowered, on a busy machine they would draw at a tenth of a core. Only
+// where the two of them leave no core to the main thread do they yield to it.
 TEST_F(HeldPictures, TheWorkersKeepTheMainThreadsPriority) {
     ASSERT_TRUE(ComesSoon(Small));
     ASSERT_FALSE(Rasterizer.Niceness().empty());
-    for (const int niceness : Rasterizer.Niceness()) EXPECT_EQ(niceness, ThreadNiceness());
+    const bool isCoreSpare = 2 < std::thread::hardware_concurrency();
+    for (const int niceness : Rasterizer.Niceness()) EXPECT_EQ(niceness > ThreadNiceness(), !isCoreSpare);
 }
 
 }  // namespace
